@@ -1,0 +1,5 @@
+#include "app/App.h"
+
+void App::Event_Open()
+{
+}

@@ -1,0 +1,7 @@
+#include "platform/PushButton.h"
+
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}

@@ -1,0 +1,7 @@
+#include "platform/RadioButton.h"
+
+RadioButton::RadioButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+    setAutoExclusive(true);
+}

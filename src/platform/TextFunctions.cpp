@@ -1,0 +1,59 @@
+#include "platform/TextFunctions.h"
+
+#include <QByteArray>
+
+int InStrB(int start, const QString& text, const QString& find)
+{
+    const QByteArray hay = text.toUtf8();
+    const QByteArray needle = find.toUtf8();
+    const qsizetype from = start > 1 ? start - 1 : 0;
+    if (from > hay.size())
+        return 0;
+    const qsizetype at = hay.indexOf(needle, from);
+    return at < 0 ? 0 : int(at + 1);
+}
+
+QString LeftB(const QString& text, int n)
+{
+    if (n <= 0)
+        return QString();
+    return QString::fromUtf8(text.toUtf8().left(n));
+}
+
+namespace {
+
+// UTF-16 index at which the character with the given code point index begins.
+qsizetype unitIndexOfChar(const QString& text, qsizetype chars)
+{
+    qsizetype i = 0;
+    for (qsizetype c = 0; c < chars && i < text.size(); ++c)
+        i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return i;
+}
+
+} // namespace
+
+int Len(const QString& text)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++n)
+        i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    return n;
+}
+
+QString Left(const QString& text, int n)
+{
+    if (n <= 0)
+        return QString();
+    return text.left(unitIndexOfChar(text, n));
+}
+
+QString Right(const QString& text, int n)
+{
+    if (n <= 0)
+        return QString();
+    const int total = Len(text);
+    if (n >= total)
+        return text;
+    return text.mid(unitIndexOfChar(text, total - n));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// String helpers with the counting rules the card files rely on: the *B functions count
+// the bytes of the UTF-8 form, the others count characters (Unicode code points, so a
+// letter outside the BMP is one character, not two UTF-16 units).
+
+// 1-based byte position of the first occurrence of find in text, 0 when absent. start is
+// a 1-based byte position to search from; 0 or 1 search from the first byte.
+int InStrB(int start, const QString& text, const QString& find);
+
+// The text made of the first n bytes of text's UTF-8 form (all of it when n reaches past
+// the end, the empty text when n <= 0).
+QString LeftB(const QString& text, int n);
+
+// First / last n characters; empty for n <= 0, the whole text for n at or past its length.
+QString Left(const QString& text, int n);
+QString Right(const QString& text, int n);
+
+// Number of characters.
+int Len(const QString& text);

@@ -1,0 +1,28 @@
+#include "platform/Timer.h"
+
+Timer::Timer(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (m_mode == 1)
+            SetMode(0);
+        emit action();
+    });
+}
+
+void Timer::SetMode(int mode)
+{
+    m_mode = mode;
+    m_timer.stop();
+    if (mode == 1 || mode == 2) {
+        m_timer.setSingleShot(mode == 1);
+        m_timer.start(m_period);
+    }
+}
+
+void Timer::SetPeriod(int milliseconds)
+{
+    m_period = milliseconds;
+    if (m_timer.isActive())
+        m_timer.start(m_period);
+}
