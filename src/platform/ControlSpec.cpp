@@ -90,6 +90,7 @@ void applyProperties(Window* window, QObject* object, const ControlSpec& spec)
         label->SetText(spec.text);
         label->SetMultiline(spec.multiline);
         label->SetTextAlign(spec.alignment);
+        label->SetTextFont(fontOf(spec));
         if (spec.textColor)
             label->SetTextColor(*spec.textColor);
     } else if (auto* rectangle = qobject_cast<Rectangle*>(widget)) {

@@ -1,5 +1,8 @@
 #include "platform/StaticText.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent)
 {
@@ -17,6 +20,7 @@ void StaticText::SetText(const QString& text)
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setText(shown);
+    fitFont();
 }
 
 void StaticText::SetTextColor(const QColor& color)
@@ -27,7 +31,44 @@ void StaticText::SetTextColor(const QColor& color)
     setPalette(p);
 }
 
-void StaticText::SetMultiline(bool multiline) { setWordWrap(multiline); }
+void StaticText::SetMultiline(bool multiline)
+{
+    setWordWrap(multiline);
+    fitFont();
+}
+
+void StaticText::SetTextFont(const QFont& font)
+{
+    m_designFont = font;
+    m_hasDesignFont = true;
+    fitFont();
+}
+
+void StaticText::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fitFont();
+}
+
+// The label boxes were laid out for a narrower interface font than most Linux desktops
+// use: a one-line label whose text would be cut off is drawn a little smaller instead.
+void StaticText::fitFont()
+{
+    QFont f = m_hasDesignFont ? m_designFont : font();
+    const int longest = [&] {
+        int w = 0;
+        for (const QString& line : text().split(QLatin1Char('\n')))
+            w = qMax(w, QFontMetrics(f).horizontalAdvance(line));
+        return w;
+    }();
+    if (!wordWrap() && width() > 0 && longest > width()) {
+        const qreal size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+        const int fitted = qMax(9, int(size * width() / longest));
+        f.setPixelSize(fitted);
+    }
+    if (f != font())
+        setFont(f);
+}
 
 void StaticText::SetTextAlign(int align)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 
 // A label drawn straight over what lies below it. A carriage return in its text breaks
 // the line; a multi-line label also wraps its lines to its width.
-class StaticText : public QLabel {
+class StaticText : public QLabel
+{
     Q_OBJECT
 
 public:
@@ -17,6 +19,17 @@ public:
     // 0 left (the default), 1 centred, 2 right.
     void SetTextAlign(int align);
 
+    // The font the label is designed with; a one-line label too narrow for its text in
+    // this font draws it a little smaller.
+    void SetTextFont(const QFont& font);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitFont();
+
     QString m_text;
+    QFont m_designFont;
+    bool m_hasDesignFont = false;
 };
