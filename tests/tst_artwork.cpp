@@ -74,7 +74,10 @@ double relativeLuminance(double red, double green, double blue)
     return 0.2126 * linearised(red) + 0.7152 * linearised(green) + 0.0722 * linearised(blue);
 }
 
-double relativeLuminance(QRgb c) { return relativeLuminance(qRed(c), qGreen(c), qBlue(c)); }
+double relativeLuminance(QRgb c)
+{
+    return relativeLuminance(qRed(c), qGreen(c), qBlue(c));
+}
 
 double contrastRatio(double luminanceA, double luminanceB)
 {

@@ -41,7 +41,10 @@ Rgb mix(const Rgb& a, const Rgb& b, double t)
     return { a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t };
 }
 
-Rgb scaled(const Rgb& c, double k) { return { c.r * k, c.g * k, c.b * k }; }
+Rgb scaled(const Rgb& c, double k)
+{
+    return { c.r * k, c.g * k, c.b * k };
+}
 
 double smoothstep(double e0, double e1, double x)
 {
@@ -49,7 +52,10 @@ double smoothstep(double e0, double e1, double x)
     return t * t * (3.0 - 2.0 * t);
 }
 
-double sq(double v) { return v * v; }
+double sq(double v)
+{
+    return v * v;
+}
 
 QRgb toQRgb(const Rgb& c)
 {
@@ -153,8 +159,8 @@ void drawBubbleColumn(QPainter& p, Lcg& rng, QPointF source, double topY, double
 }
 
 // A ribbon-like blade of grass rooted at base; sway moves its tip sideways.
-void drawBlade(QPainter& p, QPointF base, double height, double sway, double width, const QColor& root,
-    const QColor& tip)
+void drawBlade(
+    QPainter& p, QPointF base, double height, double sway, double width, const QColor& root, const QColor& tip)
 {
     const QPointF top = base + QPointF(sway, -height);
     const QPointF c1 = base + QPointF(sway * 0.05, -height * 0.45);
@@ -173,9 +179,20 @@ void drawBlade(QPainter& p, QPointF base, double height, double sway, double wid
     p.drawPath(blade);
 }
 
+// A blade of random height, sway and width. The draws are sequenced here: the order in
+// which function arguments are evaluated varies between compilers, and so would the picture.
+void drawRandomBlade(QPainter& p, Lcg& rng, QPointF base, double minHeight, double maxHeight, double maxSway,
+    double minWidth, double maxWidth, const QColor& root, const QColor& tip)
+{
+    const double height = rng.between(minHeight, maxHeight);
+    const double sway = rng.between(-maxSway, maxSway);
+    const double width = rng.between(minWidth, maxWidth);
+    drawBlade(p, base, height, sway, width, root, tip);
+}
+
 // A stem with alternate oval leaves, the kind that grows towards the light.
-void drawStemPlant(QPainter& p, QPointF base, double height, double sway, double leafLength, const QColor& stem,
-    const QColor& leaf)
+void drawStemPlant(
+    QPainter& p, QPointF base, double height, double sway, double leafLength, const QColor& stem, const QColor& leaf)
 {
     const QPointF top = base + QPointF(sway, -height);
     const QPointF ctrl = base + QPointF(-sway * 0.4, -height * 0.5);
@@ -283,16 +300,22 @@ QImage drawBackdrop()
             // under the title and stays clear of the middle band of white labels below.
             const double along = x - 0.28 * y;
             const double spread = 0.2 * std::max(0.0, y - 60.0);
-            const double across = smoothstep(420, 466, along) * (1.0 - smoothstep(640 + spread - 60, 640 + spread + 60, along));
-            const double fade = std::exp(-sq(std::max(0.0, y - 90.0) / 290.0)) * (1.0 - smoothstep(380, 520, y));
+            const double across
+                = smoothstep(420, 466, along) * (1.0 - smoothstep(640 + spread - 60, 640 + spread + 60, along));
+            const double fade = std::exp(-sq(std::max(0.0, y - 90.0) / 340.0)) * (1.0 - smoothstep(380, 520, y));
             const double streaks = 0.82 + 0.1 * std::sin(along / 9.0) + 0.08 * std::sin(along / 23.0 + 1.3);
-            c = mix(c, mix(shaftTop, shaftLow, smoothstep(70, 320, y)), across * fade * streaks);
+            // Scattered light widens the shaft where the black labels begin.
+            const double haze = 0.75 * std::exp(-(sq(along - 436.0) / (2 * sq(24.0)) + sq(y - 142.0) / (2 * sq(40.0))));
+            const double lit = std::max(across * fade * streaks, haze);
+            c = mix(c, mix(shaftTop, shaftLow, smoothstep(70, 320, y)), lit);
 
-            // The underside of the surface, higher above the label that sits under the title.
+            // The underside of the surface. The title's second line ends just above the label
+            // "Fichier image", so there the band holds on under the title's letters and then
+            // ends quickly; elsewhere it reaches lower and fades slowly.
             const double dip = smoothstep(60, 150, std::abs(x - 400.0));
             const double ripple = 3.0 * std::sin(x / 23.0) + 2.0 * std::sin(x / 9.7 + 1.0) + 1.5 * std::sin(x / 61.0);
-            const double edge = 52.0 + 16.0 * dip + ripple * (0.35 + 0.65 * dip);
-            const double surface = 1.0 - smoothstep(edge, edge + 22.0, y);
+            const double edge = 61.0 + 13.0 * dip + ripple * (0.15 + 0.85 * dip);
+            const double surface = 1.0 - smoothstep(edge, edge + 11.0 + 11.0 * dip, y);
             Rgb sky = mix(surfaceTop, surfaceLow, smoothstep(0, 66, y));
             sky = scaled(sky, 1.0 - 0.04 * (1.0 + std::sin(x / 31.0 + y / 5.0) * std::sin(x / 13.0 - y / 9.0)));
             c = mix(c, sky, surface);
@@ -306,18 +329,20 @@ QImage drawBackdrop()
     Lcg rng { 20240611u };
 
     // Light streaks, all starting right of the middle labels and slanting away from them.
-    for (double x = 478; x < 860; x += rng.between(34, 60))
-        drawRay(p, x, rng.between(8, 20), rng.between(240, 420), 0.28, int(rng.between(18, 38)));
+    for (double x = 478; x < 860; x += rng.between(34, 60)) {
+        const double w = rng.between(8, 20), len = rng.between(240, 420), alpha = rng.between(18, 38);
+        drawRay(p, x, w, len, 0.28, int(alpha));
+    }
 
     // Short glints where the surface ripples catch the sun.
     for (int k = 0; k < 70; ++k) {
         const double x0 = rng.between(-40, width), y0 = rng.between(6, 50), len = rng.between(24, 90);
-        const double phase = rng.between(0, 6.3);
+        const double phase = rng.between(0, 6.3), alpha = rng.between(40, 100), pen = rng.between(0.8, 1.8);
         QPainterPath glint;
         glint.moveTo(x0, y0);
         for (double t = 4; t <= len; t += 4)
             glint.lineTo(x0 + t, y0 + 2.0 * std::sin(t / 11.0 + phase));
-        p.setPen(QPen(QColor(255, 255, 255, int(rng.between(40, 100))), rng.between(0.8, 1.8), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(255, 255, 255, int(alpha)), pen, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(glint);
     }
@@ -326,8 +351,8 @@ QImage drawBackdrop()
     // their dark ground.
     for (double x = -10; x < 430; x += rng.between(16, 34)) {
         const double h = rng.between(260, 470) * (x < 200 ? 1.0 : 0.75);
-        drawBlade(p, QPointF(x, height + 4), h, rng.between(-40, 40), rng.between(9, 16), QColor(4, 20, 26, 200),
-            QColor(8, 34, 42, 120));
+        const double sway = rng.between(-40, 40), w = rng.between(9, 16);
+        drawBlade(p, QPointF(x, height + 4), h, sway, w, QColor(4, 20, 26, 200), QColor(8, 34, 42, 120));
     }
 
     // Distant rocks on the floor.
@@ -353,8 +378,8 @@ QImage drawBackdrop()
     for (double x = 4; x < width; x += rng.between(9, 22)) {
         const bool left = x < 200;
         const double h = left ? rng.between(170, 300) : (x < 700 ? rng.between(40, 95) : rng.between(120, 240));
-        drawBlade(p, QPointF(x, height + 4), h, rng.between(-30, 30), rng.between(5, 9), QColor(8, 36, 26),
-            QColor(20, 70, 44));
+        const double sway = rng.between(-30, 30), w = rng.between(5, 9);
+        drawBlade(p, QPointF(x, height + 4), h, sway, w, QColor(8, 36, 26), QColor(20, 70, 44));
     }
 
     drawStemPlant(p, QPointF(250, height), 190, 18, 26, QColor(16, 54, 34), QColor(20, 74, 44));
@@ -375,8 +400,7 @@ QImage drawBackdrop()
 
     // Front grass, a few blades only so the floor keeps its depth.
     for (double x = 12; x < width; x += rng.between(40, 90))
-        drawBlade(p, QPointF(x, height + 6), rng.between(50, 110), rng.between(-20, 20), rng.between(7, 11),
-            QColor(6, 28, 20), QColor(16, 60, 36));
+        drawRandomBlade(p, rng, QPointF(x, height + 6), 50, 110, 20, 7, 11, QColor(6, 28, 20), QColor(16, 60, 36));
 
     drawBubbleColumn(p, rng, QPointF(286, 600), 100, 3.2, 26);
     drawBubbleColumn(p, rng, QPointF(806, 606), 92, 3.6, 24);
@@ -404,14 +428,15 @@ QImage drawSplash()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Lcg rng { 7u };
-    for (double x = 30; x < 200; x += rng.between(24, 40))
-        drawRay(p, x, rng.between(5, 10), rng.between(100, 170), 0.25, int(rng.between(24, 44)));
+    for (double x = 30; x < 200; x += rng.between(24, 40)) {
+        const double w = rng.between(5, 10), len = rng.between(100, 170), alpha = rng.between(24, 44);
+        drawRay(p, x, w, len, 0.25, int(alpha));
+    }
     drawSandStrip(p, 200, 200, 182, QColor(120, 110, 84), QColor(62, 56, 42));
     for (double x = 2; x < 200; x += rng.between(6, 12)) {
         if (x > 50 && x < 150)
             continue;
-        drawBlade(p, QPointF(x, 204), rng.between(40, 110), rng.between(-14, 14), rng.between(3, 6),
-            QColor(10, 48, 30), QColor(40, 120, 64));
+        drawRandomBlade(p, rng, QPointF(x, 204), 40, 110, 14, 3, 6, QColor(10, 48, 30), QColor(40, 120, 64));
     }
     drawFish(p, QPointF(40, 52), 26, true, 4, kBacklit);
     drawFish(p, QPointF(64, 38), 20, true, -2, kBacklit);
@@ -434,8 +459,7 @@ QImage drawHelp()
     drawRay(p, 100, 6, 60, 0.2, 30);
     drawSandStrip(p, 136, 81, 72, QColor(120, 110, 84), QColor(62, 56, 42));
     for (double x = 100; x < 136; x += rng.between(5, 9))
-        drawBlade(p, QPointF(x, 84), rng.between(30, 60), rng.between(-10, 6), rng.between(3, 5), QColor(10, 48, 30),
-            QColor(40, 120, 64));
+        drawRandomBlade(p, rng, QPointF(x, 84), 30, 60, 10, 3, 5, QColor(10, 48, 30), QColor(40, 120, 64));
     drawFish(p, QPointF(48, 46), 54, true, -4, kSilver);
     drawBubble(p, QPointF(82, 36), 2.5);
     drawBubble(p, QPointF(88, 24), 3.5);
@@ -455,8 +479,7 @@ QImage drawCard()
     drawSandStrip(p, 114, 126, 114, QColor(120, 110, 84), QColor(62, 56, 42));
     drawStemPlant(p, QPointF(20, 126), 104, 8, 18, QColor(16, 60, 36), QColor(36, 112, 60));
     for (double x = 84; x < 114; x += rng.between(5, 8))
-        drawBlade(p, QPointF(x, 130), rng.between(30, 62), rng.between(-8, 8), rng.between(3, 5), QColor(10, 48, 30),
-            QColor(40, 120, 64));
+        drawRandomBlade(p, rng, QPointF(x, 130), 30, 62, 8, 3, 5, QColor(10, 48, 30), QColor(40, 120, 64));
     drawFish(p, QPointF(66, 66), 60, false, 5, kGolden);
     drawBubble(p, QPointF(36, 50), 2.5);
     drawBubble(p, QPointF(32, 36), 3.2);
@@ -480,7 +503,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const struct {
+    const struct
+    {
         const char* name;
         QImage (*draw)();
     } pictures[] = {
