@@ -1,0 +1,231 @@
+// File references and text streams: what a handler may rely on, and how each fails.
+#include "platform/FileType.h"
+#include "platform/FolderItem.h"
+#include "platform/Folders.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+#include "infowindows/ProjectPictures.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void programFolderLookup_data();
+    void programFolderLookup();
+    void childAndParent();
+    void writeThenReadLines();
+    void readLineKeepsCarriageReturnsAndPassesTheEnd();
+    void invalidUtf8BecomesReplacementCharacter();
+    void replaceLeavesOldFileWholeUntilClosed();
+    void failuresAreEmptyResults();
+    void fileTypeRegistration();
+    void pictureIsCachedOnceReadAndRetriedWhileMissing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+};
+
+void FilesTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_program = m_dir->path() + QStringLiteral("/bin");
+    QDir().mkpath(m_program);
+    Folders::setProgramFolder(m_program);
+    Folders::setResourcesFolder(m_dir->path() + QStringLiteral("/Resources"));
+}
+
+void FilesTest::cleanup()
+{
+    Folders::setProgramFolder(QString());
+    Folders::setResourcesFolder(QString());
+    m_dir.reset();
+}
+
+void FilesTest::programFolderLookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("program folder") << "" << true;
+    QTest::newRow("bare name") << "Néon.html" << true;
+    QTest::newRow("blank in name") << "poisson rouge.html" << true;
+    QTest::newRow("two dots then html") << "..html" << true;
+    QTest::newRow("separator") << "a/b.html" << false;
+    QTest::newRow("climbing") << "../evil.html" << false;
+    QTest::newRow("absolute") << "/tmp/evil.html" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+}
+
+void FilesTest::programFolderLookup()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    const FolderItem item = GetFolderItem(name, 0);
+    QCOMPARE(item.IsValid(), valid);
+    if (!valid)
+        return;
+    if (name.isEmpty()) {
+        QCOMPARE(item.Path(), QDir::cleanPath(m_program));
+        QVERIFY(item.IsFolder());
+    } else {
+        QCOMPARE(item.Parent().Path(), QDir::cleanPath(m_program));
+        QCOMPARE(item.Name(), name);
+        QVERIFY(!item.Exists());
+    }
+}
+
+void FilesTest::childAndParent()
+{
+    const FolderItem folder = GetFolderItem(QString());
+    const FolderItem child = folder.Child(QStringLiteral("carte.sav"));
+    QCOMPARE(child.Parent(), folder);
+    QCOMPARE(child.Name(), QStringLiteral("carte.sav"));
+    QVERIFY(!folder.Child(QStringLiteral("..")).IsValid());
+    QVERIFY(!folder.Child(QString()).IsValid());
+    QVERIFY(!FolderItem().Child(QStringLiteral("x")).IsValid());
+}
+
+void FilesTest::writeThenReadLines()
+{
+    const FolderItem file = GetFolderItem(QStringLiteral("lines.txt"));
+    {
+        auto out = file.CreateTextFile();
+        QVERIFY(out);
+        out->WriteLine(QStringLiteral("un"));
+        out->WriteLine(QString());
+        QVERIFY(out->Close());
+    }
+    {
+        auto out = file.AppendToTextFile();
+        QVERIFY(out);
+        out->WriteLine(QStringLiteral("Größe é"));
+        QVERIFY(out->Close());
+    }
+    QCOMPARE(readBytes(file.Path()), QByteArray("un\n\nGr\xc3\xb6\xc3\x9f" "e \xc3\xa9\n"));
+
+    auto in = file.OpenAsTextFile();
+    QVERIFY(in);
+    QCOMPARE(in->ReadLine(), QStringLiteral("un"));
+    QCOMPARE(in->ReadLine(), QString());
+    QCOMPARE(in->ReadLine(), QStringLiteral("Größe é"));
+    auto all = file.OpenAsTextFile();
+    QCOMPARE(all->ReadAll(), QStringLiteral("un\n\nGröße é\n"));
+}
+
+void FilesTest::readLineKeepsCarriageReturnsAndPassesTheEnd()
+{
+    const QString path = m_program + QStringLiteral("/cr.txt");
+    writeBytes(path, QByteArray("a\rb\nlast-without-end"));
+    auto in = FolderItem(path).OpenAsTextFile();
+    QVERIFY(in);
+    QCOMPARE(in->ReadLine(), QStringLiteral("a\rb"));
+    QCOMPARE(in->ReadLine(), QStringLiteral("last-without-end"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(in->ReadLine(), QString());
+}
+
+void FilesTest::invalidUtf8BecomesReplacementCharacter()
+{
+    const QString path = m_program + QStringLiteral("/bad.txt");
+    writeBytes(path, QByteArray("ok\xff\xfe" "fin\n\xc3"));
+    auto in = FolderItem(path).OpenAsTextFile();
+    QVERIFY(in);
+    const QString first = in->ReadLine();
+    QVERIFY(first.startsWith(QLatin1String("ok")));
+    QVERIFY(first.endsWith(QLatin1String("fin")));
+    QVERIFY(first.contains(QChar(0xFFFD)));
+    QCOMPARE(in->ReadLine(), QString(QChar(0xFFFD)));
+}
+
+void FilesTest::replaceLeavesOldFileWholeUntilClosed()
+{
+    const FolderItem file = GetFolderItem(QStringLiteral("page.html"));
+    writeBytes(file.Path(), "old page\n");
+    {
+        auto out = file.ReplaceTextFile();
+        QVERIFY(out);
+        out->WriteLine(QStringLiteral("half"));
+        // Given up without Close: the old file stays.
+    }
+    QCOMPARE(readBytes(file.Path()), QByteArray("old page\n"));
+    QCOMPARE(QDir(m_program).entryList(QDir::Files), QStringList { QStringLiteral("page.html") });
+
+    auto out = file.ReplaceTextFile();
+    out->WriteLine(QStringLiteral("new page"));
+    QCOMPARE(readBytes(file.Path()), QByteArray("old page\n"));
+    QVERIFY(out->Close());
+    QCOMPARE(readBytes(file.Path()), QByteArray("new page\n"));
+}
+
+void FilesTest::failuresAreEmptyResults()
+{
+    // Root ignores permission bits: a parent that is a regular file stops everyone.
+    const QString blocker = m_program + QStringLiteral("/plainfile");
+    writeBytes(blocker, "x");
+    const FolderItem inside(blocker + QStringLiteral("/child.txt"));
+    QVERIFY(!inside.CreateTextFile());
+    QVERIFY(!inside.ReplaceTextFile());
+    QVERIFY(!inside.LastError().isEmpty());
+    QVERIFY(!inside.OpenAsTextFile());
+
+    const FolderItem tooLong = GetFolderItem(QString(300, QLatin1Char('n')) + QStringLiteral(".html"));
+    if (auto out = tooLong.ReplaceTextFile()) {
+        out->WriteLine(QStringLiteral("x"));
+        QVERIFY(!out->Close());
+        QVERIFY(!out->ErrorString().isEmpty());
+    }
+    QVERIFY(!tooLong.Exists());
+
+    QVERIFY(!GetFolderItem(QString()).OpenAsTextFile()); // a folder
+    QVERIFY(!GetFolderItem(QStringLiteral("missing.txt")).OpenAsTextFile());
+    QVERIFY(!FolderItem().CreateTextFile());
+    QVERIFY(!FolderItem().OpenAsTextFile());
+    QVERIFY(GetFolderItem(QStringLiteral("missing.jpg")).OpenAsPicture().isNull());
+    writeBytes(m_program + QStringLiteral("/not-a-picture.jpg"), "plain text");
+    QVERIFY(GetFolderItem(QStringLiteral("not-a-picture.jpg")).OpenAsPicture().isNull());
+}
+
+void FilesTest::fileTypeRegistration()
+{
+    auto type = std::make_unique<FileType>();
+    type->SetName(QStringLiteral("oxType"));
+    QVERIFY(!type->IsRegistered());
+    QCOMPARE(type->Operator_Convert(), QStringLiteral("oxType"));
+    QVERIFY(type->IsRegistered());
+    QCOMPARE(FileType::Registered().size(), 1);
+    type->SetExtensions(QStringLiteral(".sav")); // changing an attribute withdraws it
+    QVERIFY(!type->IsRegistered());
+    type->Operator_Convert();
+    type->Operator_Convert(); // registering twice keeps one entry
+    QCOMPARE(FileType::Registered().size(), 1);
+    type.reset();
+    QVERIFY(FileType::Registered().isEmpty());
+}
+
+void FilesTest::pictureIsCachedOnceReadAndRetriedWhileMissing()
+{
+    const QString resources = Folders::resourcesFolder();
+    QVERIFY(ProjectPictures::help().isNull()); // no resources folder at all
+    QDir().mkpath(resources);
+    QVERIFY(ProjectPictures::help().isNull()); // folder, but no file
+    QVERIFY(QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/help.jpg"), resources + QStringLiteral("/help.jpg")));
+    const QPixmap first = ProjectPictures::help();
+    QVERIFY(!first.isNull());
+    QCOMPARE(first.size(), QSize(136, 81));
+    QVERIFY(QFile::remove(resources + QStringLiteral("/help.jpg")));
+    QCOMPARE(ProjectPictures::help().cacheKey(), first.cacheKey()); // kept for the run
+}
+
+QTEST_MAIN(FilesTest)
+#include "tst_files.moc"
