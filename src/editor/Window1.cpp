@@ -3,8 +3,13 @@
 #include "app/Module1.h"
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
+#include "editor/diffchoice.h"
 #include "infowindows/ProjectPictures.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/FolderItem.h"
+#include "platform/FolderItemDialog.h"
+#include "platform/MsgBox.h"
 
 Window1::Window1()
     : Window(QStringLiteral("Window1.Window1"))
@@ -102,6 +107,13 @@ void Window1::BevelButton7_Action()
 
 void Window1::diffchoice_Action()
 {
+    // One handler serves the five buttons: the one that was clicked is the one to turn on.
+    // Its group turns the others off; setting it programmatically raises no further event.
+    auto* source = qobject_cast<diffchoice*>(EventSource());
+    if (!source)
+        return;
+    if (RadioButton* element = Difficulty(source->Index()))
+        element->SetValue(true);
 }
 
 // ---- "Ombrelix Info" --------------------------------------------------------
@@ -114,6 +126,16 @@ void Window1::BevelButton1_Action()
 
 void Window1::BevelButton2_Action()
 {
+    OpenDialog dialog;
+    dialog.SetInitialDirectory(GetFolderItem(QString(), 0));
+    dialog.SetTitle(QStringLiteral("Chargez un fichier image"));
+    const FolderItem picture = dialog.ShowModal();
+    if (!picture.IsValid()) {
+        MsgBox(QStringLiteral("Aucun fichier sélectionné!"));
+        return;
+    }
+    // The page refers to the picture by name, relative to the program's folder.
+    Field(QStringLiteral("fliename"))->SetText(picture.Name());
 }
 
 // ---- "Créer la fiche html" --------------------------------------------------
@@ -138,16 +160,26 @@ void Window1::BevelButton8_Action()
 
 void Window1::BevelButton9_Action()
 {
+    // The hint texts do not come back: a cleared card is empty. The picture name stays.
+    static const char* const cleared[] = { "np", "ns", "nf", "nd", "dscp", "fam", "syn", "tp", "orig", "temp", "ph",
+        "dur", "zv", "desc", "vie", "comp", "repro", "dip", "taillaqua", "nourriture" };
+    for (const char* name : cleared)
+        Field(QString::fromLatin1(name))->SetText(QString());
+    Difficulty(2)->SetValue(true);
+    Module1::iscreated = false;
 }
 
 // ---- "Quitter" --------------------------------------------------------------
 
 void Window1::BevelButton10_Action()
 {
+    // Nothing is asked and nothing is saved.
+    Quit(0);
 }
 
 // ---- the window opens -------------------------------------------------------
 
 void Window1::Event_Open()
 {
+    Module1::iscreated = false;
 }
