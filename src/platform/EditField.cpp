@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <limits>
+
 EditField::EditField(QWidget* parent, bool multiline)
     : QWidget(parent)
 {
@@ -20,6 +22,8 @@ EditField::EditField(QWidget* parent, bool multiline)
     } else {
         m_line = new QLineEdit(this);
         m_line->setTextMargins(1, 0, 1, 0);
+        m_line->setMaxLength(std::numeric_limits<int>::max()); // no limit: Qt's default cuts at 32767
+
         layout->addWidget(m_line);
     }
     Editor()->setObjectName(QStringLiteral("editor"));

@@ -117,6 +117,9 @@ void Window::ShowModal()
     if (m_closing)
         return;
     QPointer<Window> self(this);
+    // Qt takes a new modality only when the window is shown anew.
+    if (isVisible() && windowModality() != Qt::ApplicationModal)
+        hide();
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "editor/Window1.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Folders.h"
 #include "platform/ModalScript.h"
@@ -22,6 +23,7 @@ CardFixture::CardFixture(Pictures pictures)
             QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/") + QLatin1String(name),
                 resourcesFolder() + QLatin1Char('/') + QLatin1String(name));
     }
+    RuntimeInstallFrenchTranslation();
     Folders::setProgramFolder(programFolder());
     Folders::setResourcesFolder(resourcesFolder());
     ModalScript::start();
@@ -50,6 +52,16 @@ QString CardFixture::text(const QString& name) const { return field(name)->Text(
 void CardFixture::setText(const QString& name, const QString& text) const { field(name)->SetText(text); }
 RadioButton* CardFixture::difficulty(int index) const { return window->Difficulty(index); }
 QAbstractButton* CardFixture::button(const QString& name) const { return window->Find<QAbstractButton>(name); }
+
+QWidget* CardFixture::focus(const QString& name) const
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("main window did not become active");
+    QWidget* editor = field(name)->Editor();
+    editor->setFocus(Qt::OtherFocusReason);
+    return editor;
+}
 
 void CardFixture::click(const QString& name) const
 {

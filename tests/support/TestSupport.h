@@ -32,6 +32,8 @@ public:
     void setText(const QString& name, const QString& text) const;
     RadioButton* difficulty(int index) const;
     QAbstractButton* button(const QString& name) const;
+    // Gives the keyboard focus to the field, with its window active as for a user.
+    QWidget* focus(const QString& name) const;
     // A real mouse click on the button of that name.
     void click(const QString& name) const;
 
