@@ -1,6 +1,8 @@
 // The main window draws its labels straight onto fond1.jpg, with no background of their
 // own, so the picture itself has to keep every label readable.
 
+#include "editor/Window1Controls.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -17,41 +19,6 @@
 #endif
 
 namespace {
-
-struct Label
-{
-    const char* name;
-    QRgb text;
-    QRect box; // in fond1.jpg's pixels
-};
-
-// Where the main window puts its labels over the backdrop, and their text colours.
-const Label kLabels[] = {
-    { "StaticText1", 0xEEF208, QRect(566, 569, 55, 16) },
-    { "StaticText2", 0xF0ECEC, QRect(13, 105, 114, 20) },
-    { "StaticText3", 0x000000, QRect(452, 105, 114, 20) },
-    { "StaticText4", 0xFFFFFF, QRect(13, 137, 145, 20) },
-    { "StaticText5", 0x000000, QRect(438, 139, 159, 20) },
-    { "StaticText6", 0xF8F8F8, QRect(13, 171, 80, 19) },
-    { "StaticText7", 0x000000, QRect(536, 171, 51, 19) },
-    { "StaticText8", 0xF3F1F1, QRect(13, 206, 89, 19) },
-    { "StaticText9", 0xFFFFFF, QRect(33, 233, 60, 19) },
-    { "StaticText10", 0xFFFFFF, QRect(373, 238, 49, 19) },
-    { "StaticText11", 0xFFFFFF, QRect(33, 265, 73, 19) },
-    { "StaticText12", 0xFFFFFF, QRect(396, 265, 31, 19) },
-    { "StaticText13", 0x000000, QRect(590, 265, 42, 19) },
-    { "StaticText14", 0xFFFFFF, QRect(19, 361, 83, 19) },
-    { "StaticText15", 0xFFFFFF, QRect(19, 415, 83, 19) },
-    { "StaticText16", 0xFFFFFF, QRect(5, 472, 97, 19) },
-    { "StaticText17", 0xFFFFFF, QRect(9, 526, 93, 31) },
-    { "StaticText18", 0xFFFFFF, QRect(5, 329, 113, 19) },
-    { "StaticText19", 0xFFFFFF, QRect(329, 329, 97, 19) },
-    { "StaticText20", 0xFFFFFF, QRect(19, 587, 73, 19) },
-    { "StaticText21", 0x2218D9, QRect(108, 14, 632, 62) },
-    { "StaticText22", 0xF0ECEC, QRect(349, 69, 101, 20) },
-    { "StaticText23", 0xFFFFFF, QRect(6, 297, 164, 19) },
-    { "StaticText24", 0xFFFFFF, QRect(349, 297, 98, 19) },
-};
 
 // WCAG 2 requires at least this much for large or bold text; the labels are small, so
 // the pictures aim higher, but JPEG shifts colours and this is the floor.
@@ -189,8 +156,19 @@ void TestArtwork::labelsReadable_data()
     QTest::addColumn<QRgb>("text");
     QTest::addColumn<QRect>("box");
 
-    for (const Label& label : kLabels)
-        QTest::newRow(label.name) << label.text << label.box;
+    // The labels as the main window really lays them out over its backdrop.
+    std::vector<ControlSpec> rows = Window1Controls0();
+    const std::vector<ControlSpec> more = Window1Controls1();
+    rows.insert(rows.end(), more.begin(), more.end());
+    bool any = false;
+    for (const ControlSpec& row : rows) {
+        if (row.kind != ControlSpec::Kind::StaticText)
+            continue;
+        QVERIFY(row.textColor.has_value());
+        QTest::newRow(qPrintable(row.name)) << row.textColor->rgb() << row.rect;
+        any = true;
+    }
+    QVERIFY(any);
 }
 
 void TestArtwork::labelsReadable()

@@ -3,28 +3,24 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <limits>
 
 EditField::EditField(QWidget* parent, bool multiline)
     : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     if (multiline) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setTabChangesFocus(true);
         m_plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         m_plain->document()->setDocumentMargin(2);
-        layout->addWidget(m_plain);
     } else {
         m_line = new QLineEdit(this);
         m_line->setTextMargins(1, 0, 1, 0);
         m_line->setMaxLength(std::numeric_limits<int>::max()); // no limit: Qt's default cuts at 32767
 
-        layout->addWidget(m_line);
     }
     Editor()->setObjectName(QStringLiteral("editor"));
     setFocusPolicy(Qt::StrongFocus);
@@ -90,4 +86,10 @@ void EditField::SetAlignment(int alignment)
     const Qt::Alignment a = alignment == 2 ? Qt::AlignHCenter : alignment == 3 ? Qt::AlignRight : Qt::AlignLeft;
     if (m_line)
         m_line->setAlignment(a | Qt::AlignVCenter);
+}
+
+void EditField::resizeEvent(QResizeEvent* event)
+{
+    // The editor fills the field; no layout object is needed for one child.
+    Editor()->setGeometry(QRect(QPoint(0, 0), event->size()));
 }

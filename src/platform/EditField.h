@@ -29,6 +29,9 @@ public:
     QLineEdit* LineEditor() const { return m_line; }
     QPlainTextEdit* PlainEditor() const { return m_plain; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;

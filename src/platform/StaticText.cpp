@@ -8,7 +8,6 @@ StaticText::StaticText(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -41,6 +40,7 @@ void StaticText::SetTextFont(const QFont& font)
 {
     m_designFont = font;
     m_hasDesignFont = true;
+    m_fittedFor = QStringLiteral("?");
     fitFont();
 }
 
@@ -54,17 +54,24 @@ void StaticText::resizeEvent(QResizeEvent* event)
 // use: a one-line label whose text would be cut off is drawn a little smaller instead.
 void StaticText::fitFont()
 {
-    QFont f = m_hasDesignFont ? m_designFont : font();
-    const int longest = [&] {
-        int w = 0;
+    // Nothing to fit until the label has its design font; then only when something changed.
+    if (!m_hasDesignFont)
+        return;
+    const bool shrinkable = !wordWrap() && width() > 0;
+    const QString key = shrinkable ? QString::number(width()) + QLatin1Char('|') + text() : QString();
+    if (key == m_fittedFor && font() == (shrinkable ? font() : m_designFont))
+        return;
+    m_fittedFor = key;
+    QFont f = m_designFont;
+    if (shrinkable) {
+        const QFontMetrics metrics(f);
+        int longest = 0;
         for (const QString& line : text().split(QLatin1Char('\n')))
-            w = qMax(w, QFontMetrics(f).horizontalAdvance(line));
-        return w;
-    }();
-    if (!wordWrap() && width() > 0 && longest > width()) {
-        const qreal size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-        const int fitted = qMax(9, int(size * width() / longest));
-        f.setPixelSize(fitted);
+            longest = qMax(longest, metrics.horizontalAdvance(line));
+        if (longest > width()) {
+            const qreal size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+            f.setPixelSize(qMax(9, int(size * width() / longest)));
+        }
     }
     if (f != font())
         setFont(f);

@@ -32,4 +32,5 @@ private:
     QString m_text;
     QFont m_designFont;
     bool m_hasDesignFont = false;
+    QString m_fittedFor; // width and text the font was last fitted to
 };
