@@ -1,15 +1,21 @@
 #include "editor/Window1.h"
 
 #include "app/Module1.h"
+#include "cardfiles/CardSaveFile.h"
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
 #include "editor/diffchoice.h"
 #include "infowindows/ProjectPictures.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
+
 #include "platform/FolderItem.h"
 #include "platform/FolderItemDialog.h"
 #include "platform/MsgBox.h"
+#include "platform/TextFunctions.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+#include <QDir>
 
 Window1::Window1()
     : Window(QStringLiteral("Window1.Window1"))
@@ -89,12 +95,74 @@ void Window1::SetCardFields(const std::array<QString, FishCard::FieldCount>& tex
 
 void Window1::BevelButton5_Action()
 {
+    SaveAsDialog dialog;
+    dialog.SetInitialDirectory(GetFolderItem(QString()));
+    dialog.SetSuggestedFileName(QStringLiteral("ombrelix"));
+    dialog.SetTitle(QStringLiteral("Sauver les paramètres de la fiche en cours dans le répertoire de l'application"));
+    const FolderItem chosen = dialog.ShowModal();
+    if (!chosen.IsValid()) {
+        MsgBox(QStringLiteral("Aucun fichier sélectionné!"));
+        return;
+    }
+
+    const QString name = CardSaveFile::SaveName(chosen.Name());
+    const FolderItem target = chosen.Parent().Child(name);
+    const auto failed = [&](const QString& reason) {
+        const QString shown = target.IsValid() ? QDir::toNativeSeparators(target.Path()) : name;
+        MsgBox(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2").arg(shown, reason));
+    };
+    if (!target.IsValid()) {
+        failed(QStringLiteral("emplacement invalide"));
+        return;
+    }
+
+    const CardSaveFile::Lines lines = CardSaveFile::LinesFromFields(Card().fields);
+    // Written beside the target and renamed over it on Close(), so a failed save leaves an
+    // older card file whole.
+    const auto stream = target.ReplaceTextFile();
+    if (!stream) {
+        failed(target.LastError());
+        return;
+    }
+    for (const QString& line : lines)
+        stream->WriteLine(line);
+    if (!stream->Close())
+        failed(stream->ErrorString());
 }
 
 // ---- "Lire" -----------------------------------------------------------------
 
 void Window1::BevelButton6_Action()
 {
+    OpenDialog dialog;
+    dialog.SetInitialDirectory(GetFolderItem(QString()));
+    dialog.SetTitle(QStringLiteral("Chargez un fichier de sauvegarde Ombrelix (*.sav)"));
+    const FolderItem chosen = dialog.ShowModal();
+    if (!chosen.IsValid()) {
+        MsgBox(QStringLiteral("Aucun fichier sélectionné!"));
+        return;
+    }
+    if (InStrB(0, chosen.Name(), QStringLiteral(".sav")) == 0) {
+        MsgBox(QStringLiteral("Etes -vous certains d'avoir cliqué sur le bon fichier? Ombrelix est incapable "
+                              "d'utiliser des fichiers de sauvegarde autre que les siens (extension *.sav)! Merci "
+                              "de choisir un fichier Ombrelix la prochaine fois. Ce dialogue va se fermer."));
+        return;
+    }
+
+    const auto stream = chosen.OpenAsTextFile();
+    if (!stream) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
+                   .arg(QDir::toNativeSeparators(chosen.Path()), chosen.LastError()));
+        return;
+    }
+    // Exactly one read per field, whatever the file's length: a short file empties the
+    // remaining fields, lines past the 20th are never read.
+    for (const char* name : CardFieldNames) {
+        const QString line = stream->ReadLine();
+        Field(QString::fromLatin1(name))->SetText(CardSaveFile::FieldFromLine(line));
+    }
+    stream->Close();
+    MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 
 // ---- "Import" ---------------------------------------------------------------

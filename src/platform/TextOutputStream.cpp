@@ -25,9 +25,18 @@ void TextOutputStream::WriteLine(const QString& text)
         return;
     QByteArray bytes = text.toUtf8();
     bytes.append('\n');
-    if (m_device->write(bytes) != bytes.size()) {
-        m_failed = true;
-        m_error = m_device->errorString();
+    // A short write is retried: the retry is what yields the system's reason (disk full...).
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = m_device->write(data, left);
+        if (written <= 0) {
+            m_failed = true;
+            m_error = m_device->errorString();
+            return;
+        }
+        data += written;
+        left -= written;
     }
 }
 
@@ -37,6 +46,12 @@ bool TextOutputStream::Close()
         return !m_failed;
     m_closed = true;
     if (auto* save = qobject_cast<QSaveFile*>(m_device.get())) {
+        // commit() of a partly flushed file reports success and keeps the cut file, so the
+        // buffer goes out first. A partial flush gives no reason; the retry meets the error.
+        if (!m_failed && !save->flush() && !save->flush()) {
+            m_failed = true;
+            m_error = save->errorString();
+        }
         if (m_failed) {
             save->cancelWriting();
             return false;

@@ -1,0 +1,56 @@
+#include "cardfiles/CardSaveFile.h"
+
+#include "platform/TextFunctions.h"
+
+namespace CardSaveFile {
+
+namespace {
+    const QChar CR(0x0D);
+    const QChar LF(0x0A);
+} // namespace
+
+QString SaveName(const QString& typedName)
+{
+    // The appended ".sav" guarantees a match, and since ".sav" is ASCII the byte cut
+    // never splits a character.
+    const QString t = typedName + QStringLiteral(".sav");
+    const int p = InStrB(0, t, QStringLiteral(".sav"));
+    return LeftB(t, p) + QStringLiteral("sav");
+}
+
+QString LineFromField(const QString& fieldText)
+{
+    QString line;
+    line.reserve(fieldText.size());
+    for (qsizetype i = 0; i < fieldText.size(); ++i) {
+        const QChar c = fieldText.at(i);
+        if (c == CR) {
+            // A pasted CR LF pair is one line break, not two.
+            if (i + 1 < fieldText.size() && fieldText.at(i + 1) == LF)
+                ++i;
+            line.append(CR);
+        } else if (c == LF) {
+            line.append(CR);
+        } else {
+            line.append(c);
+        }
+    }
+    return line;
+}
+
+QString FieldFromLine(const QString& line)
+{
+    QString text = line;
+    text.replace(CR, LF);
+    return text;
+}
+
+Lines LinesFromFields(const Lines& fields)
+{
+    Lines lines;
+    for (size_t i = 0; i < fields.size(); ++i)
+        lines[i] = LineFromField(fields[i]);
+    return lines;
+}
+
+} // namespace CardSaveFile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/FishCard.h"
+
+#include <QString>
+
+#include <array>
+
+// The card save file: the 20 descriptive fields, one line each in card field order, and
+// nothing else. A line break inside a field is kept as one CR byte within its line, so a
+// value never spans two lines of the file.
+namespace CardSaveFile {
+
+using Lines = std::array<QString, FishCard::FieldCount>;
+
+// The file name a typed name is saved under: cut just after its first ".sav" (bytes
+// compared exactly), or ".sav" appended when it has none.
+QString SaveName(const QString& typedName);
+
+// The line that stores one field's text: every line break ("\n", "\r\n" or a lone "\r")
+// becomes one CR.
+QString LineFromField(const QString& fieldText);
+// The inverse: each CR becomes a line break "\n" again.
+QString FieldFromLine(const QString& line);
+
+// The 20 lines for the 20 field texts, in card field order.
+Lines LinesFromFields(const Lines& fields);
+
+} // namespace CardSaveFile
