@@ -1,6 +1,7 @@
 #include "editor/Window1.h"
 
 #include "app/Module1.h"
+#include "cardfiles/CardPageImporter.h"
 #include "cardfiles/CardSaveFile.h"
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
@@ -8,6 +9,10 @@
 #include "infowindows/ProjectPictures.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/FolderItem.h"
+#include "platform/FolderItemDialog.h"
+#include "platform/MsgBox.h"
+#include "platform/TextInputStream.h"
 
 #include "platform/FolderItem.h"
 #include "platform/FolderItemDialog.h"
@@ -169,6 +174,44 @@ void Window1::BevelButton6_Action()
 
 void Window1::BevelButton7_Action()
 {
+    MsgBox(QStringLiteral(
+        "Le module d'importation essaie de récupérer les informations dans une fiche Ombrelix déjà sauvée en "
+        "HTML. Il ne peut le faire que si la fiche a été créée avec une version de Ombrelix 0.97 ou postérieure. "
+        "De plus, l'importation des champs n'est pas toujours parfaite et il sera le plus souvent nécessaire "
+        "d'éditer le résultat. Ceci n'est pas considéré comme un bug! J'espère toutefois que cette "
+        "fonctionalité vous sera utile."));
+
+    OpenDialog dialog;
+    dialog.SetInitialDirectory(GetFolderItem(QString()));
+    dialog.SetTitle(
+        QStringLiteral("Récupérer les données d'une fiche poisson Ombrelix, disponible sous forme de fichier HTML"));
+    const FolderItem file = dialog.ShowModal();
+    if (!file.IsValid()) {
+        MsgBox(QStringLiteral("Aucun fichier sélectionné!"));
+        return;
+    }
+
+    // Nothing is changed until the whole file has been read.
+    std::unique_ptr<TextInputStream> in = file.OpenAsTextFile();
+    if (!in) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier « %1 » : %2. Aucun champ n'a été modifié.")
+                   .arg(file.Name(), file.LastError()));
+        return;
+    }
+    const QString page = in->ReadAll();
+    in->Close();
+
+    if (!CardPageImporter::IsCardPage(page)) {
+        MsgBox(QStringLiteral(
+            "Etes -vous certains d'avoir cliqué sur le bon fichier? Ombrelix est incapable d'importer des données "
+            "de fichiers HTML autre que les fiches créées par ses soins. Tout autre fichier ( HTML ou non ) ne "
+            "donnerait qu'un texte sans queue ni tête - ce qui ne donnerait pas un beau poisson, juste des "
+            "arrêtes!"));
+        return;
+    }
+
+    SetCardFields(CardPageImporter::Cut(page));
+    MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 
 // ---- a difficulty button ----------------------------------------------------
