@@ -3,7 +3,9 @@
 #include "app/Module1.h"
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
+#include "infowindows/Ombrelixinfo.h"
 #include "infowindows/ProjectPictures.h"
+#include "infowindows/helpwin.h"
 #include "platform/Controls.h"
 
 Window1::Window1()
@@ -108,6 +110,7 @@ void Window1::diffchoice_Action()
 
 void Window1::BevelButton1_Action()
 {
+    Accessor::Ombrelixinfo()->Show();
 }
 
 // ---- "Choisir le fichier image" ---------------------------------------------
@@ -132,6 +135,7 @@ void Window1::BevelButton4_Action()
 
 void Window1::BevelButton8_Action()
 {
+    Accessor::helpwin()->Show();
 }
 
 // ---- "Clear" ----------------------------------------------------------------

@@ -117,7 +117,13 @@ void Window::ShowModal()
     if (m_closing)
         return;
     QPointer<Window> self(this);
-    setWindowModality(Qt::ApplicationModal);
+    // Qt makes a window modal only as it is shown: one already on screen (shown by its
+    // constructor) is hidden first, or it would block nothing.
+    if (windowModality() != Qt::ApplicationModal) {
+        if (isVisible())
+            hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     connect(this, &Window::closed, &loop, &QEventLoop::quit);
