@@ -370,6 +370,9 @@ void InfoWindowsTest::texts()
     QCOMPARE(help->text().count(QLatin1Char('\n')), 14);
     QVERIFY(!help->text().contains(QLatin1Char('\r')));
 
+    // All of the help text shows, whatever the width of the system's face.
+    QVERIFY2(help->heightForWidth(help->width()) <= help->height(),
+        qPrintable(QString::number(help->heightForWidth(help->width()))));
     QVERIFY(help->font().bold());
     QVERIFY(help->alignment() & Qt::AlignHCenter);
     QVERIFY(help->wordWrap());

@@ -17,6 +17,9 @@ public:
 
     // The text shown, its lines joined by carriage returns.
     static QString HelpText();
+
+private:
+    void fitHelpText();
 };
 
 namespace Accessor {
