@@ -6,7 +6,9 @@
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
 #include "editor/diffchoice.h"
+#include "infowindows/Ombrelixinfo.h"
 #include "infowindows/ProjectPictures.h"
+#include "infowindows/helpwin.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
@@ -231,6 +233,7 @@ void Window1::diffchoice_Action()
 
 void Window1::BevelButton1_Action()
 {
+    Accessor::Ombrelixinfo()->Show();
 }
 
 // ---- "Choisir le fichier image" ---------------------------------------------
@@ -265,6 +268,7 @@ void Window1::BevelButton4_Action()
 
 void Window1::BevelButton8_Action()
 {
+    Accessor::helpwin()->Show();
 }
 
 // ---- "Clear" ----------------------------------------------------------------

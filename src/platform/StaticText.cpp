@@ -24,8 +24,10 @@ void StaticText::SetText(const QString& text)
 
 void StaticText::SetTextColor(const QColor& color)
 {
+    // A disabled label keeps its colour too: some are drawn disabled on purpose over a
+    // background chosen for that colour, and the style's grey would be hard to read there.
     QPalette p = palette();
-    for (auto group : { QPalette::Active, QPalette::Inactive })
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         p.setColor(group, QPalette::WindowText, color);
     setPalette(p);
 }

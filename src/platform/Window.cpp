@@ -117,10 +117,13 @@ void Window::ShowModal()
     if (m_closing)
         return;
     QPointer<Window> self(this);
-    // Qt takes a new modality only when the window is shown anew.
-    if (isVisible() && windowModality() != Qt::ApplicationModal)
-        hide();
-    setWindowModality(Qt::ApplicationModal);
+    // Qt makes a window modal only as it is shown: one already on screen (shown by its
+    // constructor) is hidden first, or it would block nothing.
+    if (windowModality() != Qt::ApplicationModal) {
+        if (isVisible())
+            hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     connect(this, &Window::closed, &loop, &QEventLoop::quit);

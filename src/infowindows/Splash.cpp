@@ -1,0 +1,71 @@
+#include "infowindows/Splash.h"
+
+#include "infowindows/ProjectPictures.h"
+#include "platform/ControlSpec.h"
+#include "platform/Timer.h"
+
+Splash::Splash()
+    : Window(QStringLiteral("Splash.Splash"))
+{ }
+
+namespace Accessor {
+::Splash* Splash()
+{
+    return ImplicitInstance<::Splash>(QStringLiteral("Splash.Splash"));
+}
+} // namespace Accessor
+
+void Splash::Layout()
+{
+    // Without its picture the splash still shows, as a dark square.
+    SetBackdrop(ProjectPictures::vrxinv());
+
+    WindowProperties p;
+    p.title = QStringLiteral("Ombrelix");
+    p.width = 200;
+    p.height = 200;
+    p.minWidth = 200;
+    p.minHeight = 200;
+    p.maxWidth = 200;
+    p.maxHeight = 200;
+    p.placement = WindowProperties::Placement::MainScreenCentred;
+    p.frame = WindowProperties::Frame::GlobalFloating;
+    p.composite = false;
+    p.hasBackColor = true;
+    p.backColor = QColor(0x05, 0x05, 0x05);
+    p.visible = true;
+    p.fullScreen = false;
+    p.menuBarVisible = true;
+    p.closeButton = true;
+    p.resizeable = false;
+    p.liveResize = true;
+    p.maximizeButton = false;
+    p.minimizeButton = true;
+    p.macProcID = 0;
+    SetProperties(p);
+}
+
+void Splash::CreateControls()
+{
+    _CreateControls0();
+}
+
+void Splash::_CreateControls0()
+{
+    BuildControls(this,
+        {
+            ControlSpec::timer(QStringLiteral("Splashtimer"))
+                .schedule(0, 2000)
+                .onAction(handler(&Splash::Splashtimer_Action)),
+        });
+
+    // Closed early by its close box, the splash must not be closed a second time by a
+    // timer still running until the window is actually deleted.
+    if (auto* timer = Find<Timer>(QStringLiteral("Splashtimer")))
+        connect(this, &Window::closed, timer, [timer] { timer->SetMode(0); });
+}
+
+void Splash::Splashtimer_Action()
+{
+    Close();
+}

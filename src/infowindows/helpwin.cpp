@@ -1,0 +1,131 @@
+#include "infowindows/helpwin.h"
+
+#include "infowindows/ProjectPictures.h"
+#include "platform/ControlSpec.h"
+#include "platform/StaticText.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStringList>
+
+helpwin::helpwin()
+    : Window(QStringLiteral("helpwin.helpwin"))
+{ }
+
+namespace Accessor {
+::helpwin* helpwin()
+{
+    return ImplicitInstance<::helpwin>(QStringLiteral("helpwin.helpwin"));
+}
+} // namespace Accessor
+
+QString helpwin::HelpText()
+{
+    // Empty lines between the paragraphs; the first line keeps its trailing blank.
+    static const QStringList lines {
+        QStringLiteral("Aide pour Ombrelix. "),
+        QString(),
+        QStringLiteral("La fenêtre principale de Ombrelix contient les champs éditables."),
+        QString(),
+        QStringLiteral("Vous pouvez remplacer les textes par défaut, ou utiliser le bouton \"Clear\" pour les vider "
+                       "tous (sauf le chemin de l'image, qui se modifie via le bouton \"Choisir le fichier image\")."),
+        QString(),
+        QStringLiteral("Tout texte qui apparait se retrouvera dans la fiche html qui sera créée dans le répertoire ou "
+                       "se trouve le programme."),
+        QString(),
+        QStringLiteral("Le bouton \"Créer la fiche\" génère une fiche html."),
+        QString(),
+        QStringLiteral("Le nom du fichier est construit à partir du champ \"Nom du poisson\". L'image n'est pas "
+                       "intégrée au fichier html et doit être placée dans le même répertoire que celui-ci. Attention "
+                       "à ne pas utiliser de trop grosses images (640x480 suffit!)"),
+        QString(),
+        QStringLiteral("Les informations peuvent être sauvegardées dans un fichier texte (sauf le chemin de l'image "
+                       "et la difficulté) pour servir de base à une autre fiche (bouton \"sauver\"). Ce fichier texte "
+                       "peut donc également être lu (bouton \"Lire\"). Le fichier par défaut est \"ombrelix.sav\"."),
+        QString(),
+        QStringLiteral("Il est possible d'afficher le fichier html (bouton voir la fiche), mais l'afficheur intégré "
+                       "a souvent de la peine à rendre le fichier correctement. Vérifiez avec un navigateur avant de "
+                       "jeter la fiche!"),
+    };
+    return lines.join(QLatin1Char('\r'));
+}
+
+void helpwin::Layout()
+{
+    WindowProperties p;
+    p.title = QStringLiteral("Aide");
+    p.width = 484;
+    p.height = 504;
+    p.minWidth = 64;
+    p.minHeight = 64;
+    p.maxWidth = 32000;
+    p.maxHeight = 32000;
+    p.placement = WindowProperties::Placement::Default;
+    p.frame = WindowProperties::Frame::Floating;
+    p.composite = false;
+    p.hasBackColor = true;
+    p.backColor = QColor(0xD4, 0xD4, 0xD4);
+    p.visible = true;
+    p.fullScreen = false;
+    p.menuBarVisible = false;
+    p.closeButton = true;
+    p.resizeable = false;
+    p.liveResize = false;
+    p.maximizeButton = false;
+    p.minimizeButton = false;
+    p.macProcID = 0;
+    SetProperties(p);
+}
+
+void helpwin::CreateControls()
+{
+    _CreateControls0();
+}
+
+void helpwin::_CreateControls0()
+{
+    BuildControls(this,
+        {
+            ControlSpec::canvas(QStringLiteral("Canvas1")).at(174, 8, 136, 81).tab(0).picture(&ProjectPictures::help),
+            ControlSpec::push(QStringLiteral("PushButton1"))
+                .at(162, 466, 160, 30)
+                .caption(QStringLiteral("fermer"))
+                .tab(2)
+                .font(QStringLiteral("System"), 12)
+                .onAction(handler(&helpwin::PushButton1_Action)),
+            ControlSpec::label(QStringLiteral("StaticText1"))
+                .at(9, 101, 466, 353)
+                .caption(HelpText())
+                .tab(3)
+                .align(1)
+                .color(0x000000)
+                .wrap()
+                .font(QStringLiteral("System"), 0)
+                .makeBold(),
+        });
+    fitHelpText();
+}
+
+void helpwin::fitHelpText()
+{
+    // The standard face of some systems is wider than the one the text was laid out for:
+    // rather than lose its last lines, the text steps down in size until it all shows.
+    auto* label = Find<StaticText>(QStringLiteral("StaticText1"));
+    if (!label)
+        return;
+    QFont font = label->font();
+    const auto fits = [&] {
+        const QRect box = label->contentsRect();
+        const int flags = int(label->alignment()) | Qt::TextWordWrap;
+        return QFontMetrics(font).boundingRect(box, flags, label->text()).height() <= box.height();
+    };
+    constexpr int smallest = 9;
+    while (!fits() && QFontInfo(font).pixelSize() > smallest)
+        font.setPixelSize(QFontInfo(font).pixelSize() - 1);
+    label->setFont(font);
+}
+
+void helpwin::PushButton1_Action()
+{
+    Accessor::helpwin()->Close();
+}
