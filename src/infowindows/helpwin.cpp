@@ -103,26 +103,6 @@ void helpwin::_CreateControls0()
                 .font(QStringLiteral("System"), 0)
                 .makeBold(),
         });
-    fitHelpText();
-}
-
-void helpwin::fitHelpText()
-{
-    // The standard face of some systems is wider than the one the text was laid out for:
-    // rather than lose its last lines, the text steps down in size until it all shows.
-    auto* label = Find<StaticText>(QStringLiteral("StaticText1"));
-    if (!label)
-        return;
-    QFont font = label->font();
-    const auto fits = [&] {
-        const QRect box = label->contentsRect();
-        const int flags = int(label->alignment()) | Qt::TextWordWrap;
-        return QFontMetrics(font).boundingRect(box, flags, label->text()).height() <= box.height();
-    };
-    constexpr int smallest = 9;
-    while (!fits() && QFontInfo(font).pixelSize() > smallest)
-        font.setPixelSize(QFontInfo(font).pixelSize() - 1);
-    label->setFont(font);
 }
 
 void helpwin::PushButton1_Action()

@@ -19,7 +19,6 @@ public:
     static QString HelpText();
 
 private:
-    void fitHelpText();
 };
 
 namespace Accessor {

@@ -53,27 +53,33 @@ void StaticText::resizeEvent(QResizeEvent* event)
 }
 
 // The label boxes were laid out for a narrower interface font than most Linux desktops
-// use: a one-line label whose text would be cut off is drawn a little smaller instead.
+// use: a label whose text would be cut off steps down in size until it shows whole, never
+// below 9 pixels.
 void StaticText::fitFont()
 {
     // Nothing to fit until the label has its design font; then only when something changed.
     if (!m_hasDesignFont)
         return;
-    const bool shrinkable = !wordWrap() && width() > 0;
-    const QString key = shrinkable ? QString::number(width()) + QLatin1Char('|') + text() : QString();
-    if (key == m_fittedFor && font() == (shrinkable ? font() : m_designFont))
+    const QString key = QStringLiteral("%1x%2|%3|").arg(width()).arg(height()).arg(wordWrap()) + text();
+    if (key == m_fittedFor)
         return;
     m_fittedFor = key;
     QFont f = m_designFont;
-    if (shrinkable) {
-        const QFontMetrics metrics(f);
-        int longest = 0;
-        for (const QString& line : text().split(QLatin1Char('\n')))
-            longest = qMax(longest, metrics.horizontalAdvance(line));
-        if (longest > width()) {
-            const qreal size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-            f.setPixelSize(qMax(9, int(size * width() / longest)));
-        }
+    if (width() > 0 && height() > 0 && !text().isEmpty()) {
+        const auto fits = [&] {
+            const QFontMetrics metrics(f);
+            if (wordWrap()) {
+                const QRect box(0, 0, width(), height());
+                return metrics.boundingRect(box, int(alignment()) | Qt::TextWordWrap, text()).height() <= height();
+            }
+            for (const QString& line : text().split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) > width())
+                    return false;
+            return true;
+        };
+        int size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+        while (size > 9 && !fits())
+            f.setPixelSize(--size);
     }
     if (f != font())
         setFont(f);
