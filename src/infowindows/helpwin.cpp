@@ -4,8 +4,6 @@
 #include "platform/ControlSpec.h"
 #include "platform/StaticText.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QStringList>
 
 helpwin::helpwin()
