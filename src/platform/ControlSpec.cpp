@@ -9,28 +9,28 @@
 
 namespace {
 
-QFont fontOf(const ControlSpec& spec)
+QFont fontOf(const ControlSpec& row)
 {
     QFont font = QApplication::font();
-    if (spec.fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) {
-        font.setFamilies({ spec.fontName });
+    if (row.fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) {
+        font.setFamilies({ row.fontName });
         font.setStyleHint(QFont::SansSerif); // a missing face falls back to the sans-serif one
     }
-    if (spec.fontSize > 0)
-        font.setPixelSize(spec.fontSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    if (row.fontSize > 0)
+        font.setPixelSize(row.fontSize);
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
+    font.setUnderline(row.underline);
     return font;
 }
 
-QObject* makeControl(Window* window, QWidget* parent, const ControlSpec& spec)
+QObject* makeControl(Window* window, QWidget* parent, const ControlSpec& row)
 {
-    if (spec.make)
-        return spec.make(window, parent);
-    switch (spec.kind) {
+    if (row.make)
+        return row.make(window, parent);
+    switch (row.kind) {
     case ControlSpec::Kind::EditField:
-        return new EditField(parent, spec.multiline);
+        return new EditField(parent, row.multiline);
     case ControlSpec::Kind::StaticText:
         return new StaticText(parent);
     case ControlSpec::Kind::BevelButton:
@@ -51,11 +51,11 @@ QObject* makeControl(Window* window, QWidget* parent, const ControlSpec& spec)
     return nullptr;
 }
 
-void applyProperties(Window* window, QObject* object, const ControlSpec& spec)
+void applyProperties(Window* window, QObject* object, const ControlSpec& row)
 {
     if (auto* timer = qobject_cast<Timer*>(object)) {
-        timer->SetPeriod(spec.timerPeriod);
-        timer->SetMode(spec.timerMode);
+        timer->SetPeriod(row.timerPeriod);
+        timer->SetMode(row.timerMode);
         return;
     }
     auto* widget = qobject_cast<QWidget*>(object);
@@ -63,51 +63,51 @@ void applyProperties(Window* window, QObject* object, const ControlSpec& spec)
         return;
 
     // Geometry is given in the window's coordinates, also for a control inside another.
-    QRect r = spec.rect;
+    QRect r = row.rect;
     if (QWidget* parent = widget->parentWidget(); parent && parent != window->Content())
         r.translate(-parent->mapTo(window->Content(), QPoint(0, 0)));
     widget->setGeometry(r);
-    widget->setFont(fontOf(spec));
-    widget->setEnabled(spec.enabled);
-    if (spec.tabIndex >= 0)
-        widget->setProperty("TabIndex", spec.tabIndex);
-    if (!spec.accessibleName.isEmpty())
-        widget->setAccessibleName(spec.accessibleName);
+    widget->setFont(fontOf(row));
+    widget->setEnabled(row.enabled);
+    if (row.tabIndex >= 0)
+        widget->setProperty("TabIndex", row.tabIndex);
+    if (!row.accessibleName.isEmpty())
+        widget->setAccessibleName(row.accessibleName);
 
     if (auto* field = qobject_cast<EditField*>(widget)) {
-        field->SetText(spec.text);
-        field->SetReadOnly(spec.readOnly);
-        field->SetBorder(spec.border);
-        field->SetVerticalScrollBar(spec.scrollbarVertical);
-        field->SetAlignment(spec.alignment);
-        field->SetColors(spec.textColor.value_or(QColor(0, 0, 0)), spec.backColor.value_or(QColor(0xFF, 0xFF, 0xFF)));
-        field->Editor()->setAttribute(Qt::WA_MacShowFocusRect, spec.useFocusRing);
-        field->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        field->Editor()->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-        if (!spec.accessibleName.isEmpty())
-            field->Editor()->setAccessibleName(spec.accessibleName);
+        field->SetText(row.text);
+        field->SetReadOnly(row.readOnly);
+        field->SetBorder(row.border);
+        field->SetVerticalScrollBar(row.scrollbarVertical);
+        field->SetAlignment(row.alignment);
+        field->SetColors(row.textColor.value_or(QColor(0, 0, 0)), row.backColor.value_or(QColor(0xFF, 0xFF, 0xFF)));
+        field->Editor()->setAttribute(Qt::WA_MacShowFocusRect, row.useFocusRing);
+        field->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        field->Editor()->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        if (!row.accessibleName.isEmpty())
+            field->Editor()->setAccessibleName(row.accessibleName);
     } else if (auto* label = qobject_cast<StaticText*>(widget)) {
-        label->SetText(spec.text);
-        label->SetMultiline(spec.multiline);
-        label->SetTextAlign(spec.alignment);
-        label->SetTextFont(fontOf(spec));
-        if (spec.textColor)
-            label->SetTextColor(*spec.textColor);
+        label->SetText(row.text);
+        label->SetMultiline(row.multiline);
+        label->SetTextAlign(row.alignment);
+        label->SetTextFont(fontOf(row));
+        if (row.textColor)
+            label->SetTextColor(*row.textColor);
     } else if (auto* rectangle = qobject_cast<Rectangle*>(widget)) {
-        rectangle->SetFillColor(spec.fillColor.value_or(QColor(0xFF, 0xFF, 0xFF)));
-        rectangle->SetBorder(spec.borderWidth, spec.borderColor);
+        rectangle->SetFillColor(row.fillColor.value_or(QColor(0xFF, 0xFF, 0xFF)));
+        rectangle->SetBorder(row.borderWidth, row.borderColor);
     } else if (auto* viewer = qobject_cast<HTMLViewer*>(widget)) {
-        viewer->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        viewer->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(spec.text);
+        button->setText(row.text);
         if (qobject_cast<BevelButton*>(widget))
             button->setFocusPolicy(Qt::NoFocus);
         else
-            button->setFocusPolicy(spec.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+            button->setFocusPolicy(row.tabStop ? Qt::StrongFocus : Qt::NoFocus);
         if (auto* radio = qobject_cast<RadioButton*>(widget)) {
-            if (spec.textColor) {
+            if (row.textColor) {
                 QPalette p = radio->palette();
-                p.setColor(QPalette::WindowText, *spec.textColor);
+                p.setColor(QPalette::WindowText, *row.textColor);
                 radio->setPalette(p);
             }
         }
@@ -115,11 +115,11 @@ void applyProperties(Window* window, QObject* object, const ControlSpec& spec)
     widget->show();
 }
 
-void wireAction(Window* window, QObject* object, const ControlSpec& spec)
+void wireAction(Window* window, QObject* object, const ControlSpec& row)
 {
-    if (!spec.action)
+    if (!row.action)
         return;
-    const auto action = spec.action;
+    const auto action = row.action;
     if (auto* timer = qobject_cast<Timer*>(object)) {
         QObject::connect(timer, &Timer::action, window,
             [window, timer, action] { window->RaiseEvent(timer, [&] { action(window); }); });
@@ -131,21 +131,21 @@ void wireAction(Window* window, QObject* object, const ControlSpec& spec)
 
 } // namespace
 
-QObject* BuildControl(Window* window, const ControlSpec& spec)
+QObject* BuildControl(Window* window, const ControlSpec& row)
 {
     QWidget* parent = window->Content();
-    if (!spec.parent.isEmpty()) {
-        if (auto* p = window->Find<QWidget>(spec.parent))
+    if (!row.parent.isEmpty()) {
+        if (auto* p = window->Find<QWidget>(row.parent))
             parent = p;
     }
-    QObject* control = makeControl(window, parent, spec);
-    window->AddControl(control, spec.name, spec.index);
-    if (spec.backdrop) {
+    QObject* control = makeControl(window, parent, row);
+    window->AddControl(control, row.name, row.index);
+    if (row.backdrop) {
         if (auto* canvas = qobject_cast<Canvas*>(control))
-            canvas->SetBackdrop(spec.backdrop());
+            canvas->SetBackdrop(row.backdrop());
     }
-    applyProperties(window, control, spec);
-    wireAction(window, control, spec);
+    applyProperties(window, control, row);
+    wireAction(window, control, row);
     return control;
 }
 

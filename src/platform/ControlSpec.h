@@ -104,6 +104,6 @@ template <class W> std::function<void(Window*)> handler(void (W::*method)())
 }
 
 // Makes, registers, sets up and wires one control from its row.
-QObject* BuildControl(Window* window, const ControlSpec& spec);
+QObject* BuildControl(Window* window, const ControlSpec& row);
 // The same for each row, in order.
 void BuildControls(Window* window, const std::vector<ControlSpec>& rows);
