@@ -1,8 +1,10 @@
 #include "editor/Window1.h"
 
 #include "app/Module1.h"
+#include "cardfiles/CardPage.h"
 #include "cardfiles/CardPageImporter.h"
 #include "cardfiles/CardSaveFile.h"
+#include "cardfiles/htmlshow.h"
 #include "editor/MenuBar1.h"
 #include "editor/Window1Controls.h"
 #include "editor/diffchoice.h"
@@ -12,10 +14,6 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
-#include "platform/FolderItemDialog.h"
-#include "platform/MsgBox.h"
-#include "platform/TextInputStream.h"
-
 #include "platform/FolderItem.h"
 #include "platform/FolderItemDialog.h"
 #include "platform/MsgBox.h"
@@ -254,14 +252,61 @@ void Window1::BevelButton2_Action()
 
 // ---- "Créer la fiche html" --------------------------------------------------
 
+namespace {
+
+QString pageFailure(const QString& name, const QString& reason)
+{
+    return QStringLiteral("Impossible d'écrire la fiche « %1 » : %2").arg(name, reason);
+}
+
+} // namespace
+
 void Window1::BevelButton3_Action()
 {
+    Module1::thename = CardPage::FileName(Field(QStringLiteral("np"))->Text());
+    EditField* picture = Field(QStringLiteral("fliename"));
+    picture->SetText(CardPage::PictureReference(picture->Text()));
+
+    const QString name = Module1::thename;
+    const FolderItem page = GetFolderItem(name, 0);
+    if (!page.IsValid()) {
+        MsgBox(pageFailure(
+            name, QStringLiteral("ce nom ne peut pas servir de nom de fichier dans le dossier du programme")));
+        return;
+    }
+    // Written whole beside the old page and renamed over it, so a failure leaves the old one.
+    const auto out = page.ReplaceTextFile();
+    if (!out) {
+        MsgBox(pageFailure(name, page.LastError()));
+        return;
+    }
+    for (const QString& line : CardPage::Lines(Card()))
+        out->WriteLine(line);
+    if (!out->Close()) {
+        MsgBox(pageFailure(name, out->ErrorString()));
+        return;
+    }
+    MsgBox(QStringLiteral(
+        "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Ombrelix"));
+    Module1::iscreated = true;
 }
 
 // ---- "Voir la fiche" --------------------------------------------------------
 
 void Window1::BevelButton4_Action()
 {
+    Module1::thename = Field(QStringLiteral("np"))->Text() + QLatin1String(".html");
+    if (!Module1::iscreated) {
+        MsgBox(QStringLiteral("Impossible d'afficher une fiche que vous n'avez pas créé!!"));
+        return;
+    }
+    if (Module1::thename == QLatin1String(".html")) {
+        MsgBox(QStringLiteral("Désolé, mais je ne trouve aucune fiche à ce nom"));
+        return;
+    }
+    MsgBox(QStringLiteral("L'outil de rendu HTML de Quarlen n'est pas très fiable. Si votre fiche s'affice bizarement, "
+                          "vérifiez avec un vrai navigateur avant de la jetter !!"));
+    Accessor::htmlshow()->Show();
 }
 
 // ---- "Aide" -----------------------------------------------------------------

@@ -1,0 +1,104 @@
+// Composing and writing a card page, against a plain copy of a file of the same size.
+// Run by hand: build/bench/bench_cardpage
+#include "cardfiles/CardPage.h"
+#include "platform/FolderItem.h"
+#include "platform/TextOutputStream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Runs = 7;
+
+// Best of several runs, in milliseconds: the least disturbed one.
+double bestOf(const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// The way "Créer la fiche html" writes it.
+void writePage(const FishCard& card, const FolderItem& page)
+{
+    const auto out = page.ReplaceTextFile();
+    for (const QString& line : CardPage::Lines(card))
+        out->WriteLine(line);
+    if (!out->Close())
+        qFatal("page not written: %s", qPrintable(out->ErrorString()));
+}
+
+FishCard typicalCard()
+{
+    FishCard card;
+    const char* texts[] = { "Scalaire", "Pterophyllum scalare", "Scalaire", "Segelflosser", "Schultze, 1823",
+        "Cichlidae", "Platax scalaris", "15 cm", "Amazonie", "24-30 °C", "6-7", "douce", "milieu, plantes", "100 cm",
+        "omnivore, vivant et congelé", "Corps haut et comprimé,\nnageoires très longues.", "10 ans",
+        "Paisible mais mange les petits poissons.", "Pond sur support vertical.", "Difficile à voir." };
+    for (int i = 0; i < FishCard::FieldCount; ++i)
+        card.fields[size_t(i)] = QString::fromUtf8(texts[i]);
+    card.fliename = QStringLiteral("./scalaire.jpg");
+    card.difficulty = 2;
+    return card;
+}
+
+FishCard bigCard(qsizetype totalBytes)
+{
+    // Mostly ASCII with an accent and a line break now and then, as typed text is.
+    const QString chunk = QStringLiteral("Poisson de fond aimant la végétation, un peu timide.\n");
+    const qsizetype perField = totalBytes / FishCard::FieldCount;
+    FishCard card = typicalCard();
+    for (auto& field : card.fields)
+        field = chunk.repeated(perField / chunk.toUtf8().size());
+    return card;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    constexpr qsizetype TenMB = 10 * 1000 * 1000;
+
+    const FishCard typical = typicalCard();
+    const FishCard big = bigCard(TenMB);
+    const FolderItem page(folder + QStringLiteral("/page.html"));
+
+    const double typicalMs = bestOf([&] { writePage(typical, page); });
+    const double bigMs = bestOf([&] { writePage(big, page); });
+    const qint64 pageSize = QFile(page.Path()).size();
+
+    // The floor: copying a file of the big page's size.
+    QFile source(folder + QStringLiteral("/source.bin"));
+    if (!source.open(QIODevice::WriteOnly))
+        qFatal("no source file");
+    source.write(QByteArray(pageSize, 'x'));
+    source.close();
+    const QString copy = folder + QStringLiteral("/copy.bin");
+    const double copyMs = bestOf([&] {
+        QFile::remove(copy);
+        if (!QFile::copy(source.fileName(), copy))
+            qFatal("copy failed");
+    });
+
+    std::printf("typical card page:           %10.3f ms\n", typicalMs);
+    std::printf("big card page (%lld bytes): %10.3f ms\n", static_cast<long long>(pageSize), bigMs);
+    std::printf("plain copy of the same size: %10.3f ms\n", copyMs);
+    std::printf("big page / copy:             %10.2f (must stay below 20)\n", bigMs / copyMs);
+    return 0;
+}

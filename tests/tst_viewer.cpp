@@ -1,0 +1,270 @@
+// "Voir la fiche" and the viewer window.
+#include "app/Module1.h"
+#include "cardfiles/htmlshow.h"
+#include "editor/Window1.h"
+#include "platform/Controls.h"
+#include "platform/EditCommands.h"
+#include "platform/ModalScript.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString NotCreated = QStringLiteral("Impossible d'afficher une fiche que vous n'avez pas créé!!");
+const QString NoName = QStringLiteral("Désolé, mais je ne trouve aucune fiche à ce nom");
+const QString Warning
+    = QStringLiteral("L'outil de rendu HTML de Quarlen n'est pas très fiable. Si votre fiche s'affice "
+                     "bizarement, vérifiez avec un vrai navigateur avant de la jetter !!");
+
+htmlshow* openViewer()
+{
+    return static_cast<htmlshow*>(GetImplicitWindow(QStringLiteral("htmlshow.htmlshow")));
+}
+HTMLViewer* viewOf(htmlshow* w)
+{
+    return w->Find<HTMLViewer>(QStringLiteral("HTMLViewer1"));
+}
+QString cheeckOf(htmlshow* w)
+{
+    return w->Find<EditField>(QStringLiteral("cheeck"))->Text();
+}
+
+} // namespace
+
+class ViewerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refusals_data();
+    void refusals();
+    void showsThePageAfterTheWarning();
+    void windowAndControls();
+    void singleInstanceThenNewAfterFermer();
+    void pageThatCannotBeRead_data();
+    void pageThatCannotBeRead();
+    void pictureFoundBesideThePage();
+    void editCommandsOnTheView();
+
+private:
+    // Writes the page of the card with this fish name, as the user would.
+    void writePage(const QString& fishName);
+    std::unique_ptr<CardFixture> f;
+};
+
+void ViewerTest::init()
+{
+    f = std::make_unique<CardFixture>();
+}
+void ViewerTest::cleanup()
+{
+    f.reset();
+}
+
+void ViewerTest::writePage(const QString& fishName)
+{
+    f->setText(QStringLiteral("np"), fishName);
+    f->click(QStringLiteral("BevelButton3"));
+    QVERIFY(Module1::iscreated);
+    ModalScript::clearRecords();
+}
+
+void ViewerTest::refusals_data()
+{
+    QTest::addColumn<bool>("created");
+    QTest::addColumn<QString>("fishName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no page written, one from an earlier run") << false << QStringLiteral("Nemo") << NotCreated;
+    QTest::newRow("no page written, no name") << false << QString() << NotCreated;
+    QTest::newRow("page written, name emptied") << true << QString() << NoName;
+}
+
+void ViewerTest::refusals()
+{
+    QFETCH(bool, created);
+    QFETCH(QString, fishName);
+    QFETCH(QString, message);
+    writeBytes(f->path(QStringLiteral("Nemo.html")), "<html>Nemo</html>\n");
+    if (created)
+        writePage(QStringLiteral("Nemo"));
+    f->setText(QStringLiteral("np"), fishName);
+
+    f->click(QStringLiteral("BevelButton4"));
+
+    QCOMPARE(ModalScript::messages(), QStringList { message });
+    QCOMPARE(Module1::thename, fishName + QStringLiteral(".html"));
+    QVERIFY(!openViewer());
+}
+
+void ViewerTest::showsThePageAfterTheWarning()
+{
+    f->setText(QStringLiteral("fam"), QStringLiteral("Pomacentridae"));
+    writePage(QStringLiteral("Nemo"));
+
+    f->click(QStringLiteral("BevelButton4"));
+
+    QCOMPARE(ModalScript::messages(), QStringList { Warning });
+    htmlshow* viewer = openViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(cheeckOf(viewer), QStringLiteral("Nemo.html"));
+    const QString shown = viewOf(viewer)->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("Poisson :")) && shown.contains(QStringLiteral("Pomacentridae")),
+        qPrintable(shown));
+}
+
+void ViewerTest::windowAndControls()
+{
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* viewer = openViewer();
+    QVERIFY(viewer);
+
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("HTML Viewer"));
+    QCOMPARE(viewer->Content()->size(), QSize(825, 652));
+    QVERIFY(!(viewer->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(viewer->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(viewer->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!viewer->GetMenuBar());
+    QVERIFY(!viewer->isModal());
+
+    struct Row
+    {
+        const char* name;
+        const char* className;
+        QRect rect;
+        int tab;
+    };
+    const Row rows[] = {
+        { "HTMLViewer1", "HTMLViewer", QRect(0, 2, 825, 620), 0 },
+        { "PushButton1", "PushButton", QRect(656, 626, 149, 26), 1 },
+        { "cheeck", "EditField", QRect(109, 626, 328, 21), 2 },
+        { "StaticText1", "StaticText", QRect(18, 626, 91, 21), 3 },
+    };
+    const auto controls = viewer->Controls();
+    QCOMPARE(int(controls.size()), 4);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        auto* w = qobject_cast<QWidget*>(controls[i]);
+        QCOMPARE(w->objectName(), QLatin1String(rows[i].name));
+        QCOMPARE(w->metaObject()->className(), rows[i].className);
+        QCOMPARE(w->geometry(), rows[i].rect);
+        QCOMPARE(w->property("TabIndex").toInt(), rows[i].tab);
+    }
+    QCOMPARE(viewer->Find<PushButton>(QStringLiteral("PushButton1"))->text(), QStringLiteral("Fermer"));
+    auto* cheeck = viewer->Find<EditField>(QStringLiteral("cheeck"));
+    QVERIFY(!cheeck->IsMultiline());
+    QVERIFY(!cheeck->IsReadOnly());
+    QCOMPARE(cheeck->Editor()->palette().color(QPalette::Text), QColor(0xF30E34));
+    QCOMPARE(cheeck->Editor()->focusPolicy(), Qt::ClickFocus);
+    auto* label = viewer->Find<StaticText>(QStringLiteral("StaticText1"));
+    QCOMPARE(label->text(), QStringLiteral("Fiche poisson:"));
+    QVERIFY(label->font().bold() && label->font().italic());
+    QVERIFY(viewOf(viewer)->isReadOnly());
+}
+
+void ViewerTest::singleInstanceThenNewAfterFermer()
+{
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* first = openViewer();
+    QVERIFY(first);
+    const QString firstPage = viewOf(first)->toHtml();
+
+    // Another page is written and asked for: the open viewer only comes forward.
+    writePage(QStringLiteral("Dory"));
+    f->click(QStringLiteral("BevelButton4"));
+    QCOMPARE(ModalScript::messages(), QStringList { Warning });
+    QCOMPARE(openViewer(), first);
+    QCOMPARE(Module1::thename, QStringLiteral("Dory.html"));
+    QCOMPARE(cheeckOf(first), QStringLiteral("Nemo.html"));
+    QCOMPARE(viewOf(first)->toHtml(), firstPage);
+
+    QTest::mouseClick(first->Find<PushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(!openViewer());
+
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* second = openViewer();
+    QVERIFY(second);
+    QCOMPARE(cheeckOf(second), QStringLiteral("Dory.html"));
+    QVERIFY(viewOf(second)->toPlainText().contains(QStringLiteral("Dory")));
+}
+
+void ViewerTest::pageThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("fishName");
+    QTest::newRow("missing") << QStringLiteral("Inconnu");
+    QTest::newRow("outside the folder") << QStringLiteral("../Nemo");
+}
+
+void ViewerTest::pageThatCannotBeRead()
+{
+    QFETCH(QString, fishName);
+    writePage(QStringLiteral("Nemo"));
+    // A page beside the program folder must not be reached through the name.
+    writeBytes(QFileInfo(f->programFolder()).path() + QStringLiteral("/Nemo.html"), "<html>dehors</html>\n");
+    f->setText(QStringLiteral("np"), fishName);
+
+    f->click(QStringLiteral("BevelButton4"));
+
+    htmlshow* viewer = openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(cheeckOf(viewer), fishName + QStringLiteral(".html"));
+    QVERIFY(viewOf(viewer)->toPlainText().isEmpty());
+}
+
+void ViewerTest::pictureFoundBesideThePage()
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(f->path(QStringLiteral("nemo.png"))));
+    f->setText(QStringLiteral("fliename"), QStringLiteral("nemo.png"));
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+
+    HTMLViewer* view = viewOf(openViewer());
+    const QVariant loaded = view->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("./nemo.png")));
+    QVERIFY(loaded.isValid());
+    QImage shown;
+    if (loaded.canConvert<QByteArray>())
+        shown.loadFromData(loaded.toByteArray());
+    else
+        shown = loaded.value<QImage>();
+    QCOMPARE(shown.size(), QSize(8, 6));
+}
+
+void ViewerTest::editCommandsOnTheView()
+{
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* viewer = openViewer();
+    HTMLViewer* view = viewOf(viewer);
+    QApplication::setActiveWindow(viewer);
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+    const QString page = view->toHtml();
+
+    QVERIFY(EditCommands::Perform(QStringLiteral("EditSelectAll")));
+    QVERIFY(view->textCursor().hasSelection());
+    QApplication::clipboard()->clear();
+    QVERIFY(EditCommands::Perform(QStringLiteral("EditCopy")));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Poisson :")));
+
+    for (const char* item : { "EditCut", "EditPaste", "EditClear" }) {
+        EditCommands::Perform(QLatin1String(item));
+        QCOMPARE(view->toHtml(), page);
+    }
+}
+
+QTEST_MAIN(ViewerTest)
+#include "tst_viewer.moc"
