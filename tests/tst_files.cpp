@@ -1,10 +1,10 @@
 // File references and text streams: what a handler may rely on, and how each fails.
+#include "infowindows/ProjectPictures.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "platform/Folders.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
-#include "infowindows/ProjectPictures.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -12,7 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class FilesTest : public QObject {
+class FilesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -112,7 +113,9 @@ void FilesTest::writeThenReadLines()
         out->WriteLine(QStringLiteral("Größe é"));
         QVERIFY(out->Close());
     }
-    QCOMPARE(readBytes(file.Path()), QByteArray("un\n\nGr\xc3\xb6\xc3\x9f" "e \xc3\xa9\n"));
+    QCOMPARE(readBytes(file.Path()),
+        QByteArray("un\n\nGr\xc3\xb6\xc3\x9f"
+                   "e \xc3\xa9\n"));
 
     auto in = file.OpenAsTextFile();
     QVERIFY(in);
@@ -138,7 +141,9 @@ void FilesTest::readLineKeepsCarriageReturnsAndPassesTheEnd()
 void FilesTest::invalidUtf8BecomesReplacementCharacter()
 {
     const QString path = m_program + QStringLiteral("/bad.txt");
-    writeBytes(path, QByteArray("ok\xff\xfe" "fin\n\xc3"));
+    writeBytes(path,
+        QByteArray("ok\xff\xfe"
+                   "fin\n\xc3"));
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
     const QString first = in->ReadLine();
@@ -219,7 +224,8 @@ void FilesTest::pictureIsCachedOnceReadAndRetriedWhileMissing()
     QVERIFY(ProjectPictures::help().isNull()); // no resources folder at all
     QDir().mkpath(resources);
     QVERIFY(ProjectPictures::help().isNull()); // folder, but no file
-    QVERIFY(QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/help.jpg"), resources + QStringLiteral("/help.jpg")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/help.jpg"), resources + QStringLiteral("/help.jpg")));
     const QPixmap first = ProjectPictures::help();
     QVERIFY(!first.isNull());
     QCOMPARE(first.size(), QSize(136, 81));

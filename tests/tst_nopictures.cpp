@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QTest>
 
-class NoPicturesTest : public QObject {
+class NoPicturesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -31,8 +32,8 @@ void NoPicturesTest::pictureFoundLaterIsShownOnTheNextWindow()
 {
     CardFixture card(CardFixture::Pictures::Missing);
     QVERIFY(card.window->Backdrop().isNull());
-    QVERIFY(QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/fond1.jpg"),
-        card.resourcesFolder() + QStringLiteral("/fond1.jpg")));
+    QVERIFY(QFile::copy(
+        QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/fond1.jpg"), card.resourcesFolder() + QStringLiteral("/fond1.jpg")));
     card.window->Close();
     flushDeletes();
     Window1* again = Accessor::Window1();

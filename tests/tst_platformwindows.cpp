@@ -23,7 +23,8 @@
 #include <QTimer>
 
 // A small window class of the test's own, made through the same accessor mechanism.
-class Probe : public Window {
+class Probe : public Window
+{
 public:
     Probe()
         : Window(QStringLiteral("Probe.Probe"))
@@ -45,7 +46,9 @@ public:
     {
         BuildControls(this,
             { ControlSpec::timer(QStringLiteral("Ticker")).schedule(0, 50).onAction(handler(&Probe::Ticker_Action)),
-                ControlSpec::push(QStringLiteral("PushButton1")).at(10, 10, 80, 24).caption(QStringLiteral("fermer"))
+                ControlSpec::push(QStringLiteral("PushButton1"))
+                    .at(10, 10, 80, 24)
+                    .caption(QStringLiteral("fermer"))
                     .onAction(handler(&Probe::PushButton1_Action)) });
     }
     void Event_Open() override { ++opened; }
@@ -63,9 +66,13 @@ public:
     static inline bool closeOnTick = false;
 };
 
-static Probe* probe() { return ImplicitInstance<Probe>(QStringLiteral("Probe.Probe")); }
+static Probe* probe()
+{
+    return ImplicitInstance<Probe>(QStringLiteral("Probe.Probe"));
+}
 
-class PlatformWindowsTest : public QObject {
+class PlatformWindowsTest : public QObject
+{
     Q_OBJECT
 
 private slots:

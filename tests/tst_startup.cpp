@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class StartupTest : public QObject {
+class StartupTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -36,8 +37,7 @@ void StartupTest::startsInOrderAndEndsClean()
     const int shown = journal.indexOf(QStringLiteral("window shown: Window1.Window1"));
     const int opened = journal.indexOf(QStringLiteral("window open: Window1.Window1"));
     const int appOpen = journal.indexOf(QStringLiteral("application open"));
-    QVERIFY2(plain >= 0 && plain < own && own < app && app < made && made < shown && shown < opened
-            && opened < appOpen,
+    QVERIFY2(plain >= 0 && plain < own && own < app && app < made && made < shown && shown < opened && opened < appOpen,
         qPrintable(journal.join(QLatin1String(" | "))));
 
     // Each type registered once, with its four attributes already set.

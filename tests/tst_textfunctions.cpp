@@ -3,7 +3,8 @@
 
 #include <QTest>
 
-class TextFunctionsTest : public QObject {
+class TextFunctionsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -22,18 +23,26 @@ void TextFunctionsTest::inStrB_data()
     QTest::addColumn<QString>("find");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("ascii") << 0 << "carte.sav" << ".sav" << 6;
-    QTest::newRow("first of two") << 0 << "x.sav.sav" << ".sav" << 2;
-    QTest::newRow("absent") << 0 << "notes.txt" << ".sav" << 0;
-    QTest::newRow("case matters") << 0 << "CARTE.SAV" << ".sav" << 0;
+    QTest::newRow("ascii") << 0 << "carte.sav"
+                           << ".sav" << 6;
+    QTest::newRow("first of two") << 0 << "x.sav.sav"
+                                  << ".sav" << 2;
+    QTest::newRow("absent") << 0 << "notes.txt"
+                            << ".sav" << 0;
+    QTest::newRow("case matters") << 0 << "CARTE.SAV"
+                                  << ".sav" << 0;
     // é is two bytes: the dot stands at byte 6, though it is the fifth character.
     QTest::newRow("after accent") << 0 << QStringLiteral("Néon.sav") << ".sav" << 6;
     QTest::newRow("accent itself") << 0 << QStringLiteral("aéb") << QStringLiteral("é") << 2;
     QTest::newRow("four-byte char") << 0 << QStringLiteral("🐟x") << "x" << 5;
-    QTest::newRow("from start 1") << 1 << "abcabc" << "abc" << 1;
-    QTest::newRow("from later start") << 2 << "abcabc" << "abc" << 4;
-    QTest::newRow("start past end") << 10 << "abc" << "a" << 0;
-    QTest::newRow("empty text") << 0 << "" << ".sav" << 0;
+    QTest::newRow("from start 1") << 1 << "abcabc"
+                                  << "abc" << 1;
+    QTest::newRow("from later start") << 2 << "abcabc"
+                                      << "abc" << 4;
+    QTest::newRow("start past end") << 10 << "abc"
+                                    << "a" << 0;
+    QTest::newRow("empty text") << 0 << ""
+                                << ".sav" << 0;
 }
 
 void TextFunctionsTest::inStrB()
@@ -74,15 +83,21 @@ void TextFunctionsTest::leftRightLen_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("ascii") << "Ombrelix" << 3 << "Omb" << "lix" << 8;
-    QTest::newRow("zero") << "abc" << 0 << "" << "" << 3;
-    QTest::newRow("negative") << "abc" << -1 << "" << "" << 3;
-    QTest::newRow("exact length") << "abc" << 3 << "abc" << "abc" << 3;
-    QTest::newRow("past length") << "abc" << 99 << "abc" << "abc" << 3;
+    QTest::newRow("ascii") << "Ombrelix" << 3 << "Omb"
+                           << "lix" << 8;
+    QTest::newRow("zero") << "abc" << 0 << ""
+                          << "" << 3;
+    QTest::newRow("negative") << "abc" << -1 << ""
+                              << "" << 3;
+    QTest::newRow("exact length") << "abc" << 3 << "abc"
+                                  << "abc" << 3;
+    QTest::newRow("past length") << "abc" << 99 << "abc"
+                                 << "abc" << 3;
     QTest::newRow("accents count once") << QStringLiteral("Néon") << 2 << QStringLiteral("Né") << "on" << 4;
     QTest::newRow("outside the BMP") << QStringLiteral("a🐟b🐠") << 2 << QStringLiteral("a🐟") << QStringLiteral("b🐠")
                                      << 4;
-    QTest::newRow("empty") << "" << 2 << "" << "" << 0;
+    QTest::newRow("empty") << "" << 2 << ""
+                           << "" << 0;
 }
 
 void TextFunctionsTest::leftRightLen()

@@ -16,7 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-class Window1Test : public QObject {
+class Window1Test : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -43,10 +44,7 @@ private slots:
     void editItemsAreEnabledOnlyWhenTheyApply();
 
 private:
-    QAction* action(const QString& name) const
-    {
-        return m_card->window->menuBar()->findChild<QAction*>(name);
-    }
+    QAction* action(const QString& name) const { return m_card->window->menuBar()->findChild<QAction*>(name); }
     std::unique_ptr<CardFixture> m_card;
 };
 
@@ -236,8 +234,8 @@ void Window1Test::fieldsAreNamedByTheirLabels()
     QCOMPARE(m_card->field(QStringLiteral("np"))->Editor()->accessibleName(), QStringLiteral("Nom du poisson"));
     QCOMPARE(m_card->field(QStringLiteral("taillaqua"))->Editor()->accessibleName(),
         QStringLiteral("Taille min. de l'aquarium"));
-    QCOMPARE(m_card->field(QStringLiteral("dip"))->Editor()->accessibleName(),
-        QStringLiteral("Dimorphisme, reproduction"));
+    QCOMPARE(
+        m_card->field(QStringLiteral("dip"))->Editor()->accessibleName(), QStringLiteral("Dimorphisme, reproduction"));
     QCOMPARE(m_card->field(QStringLiteral("fliename"))->Editor()->accessibleName(), QStringLiteral("Fichier image"));
 }
 
@@ -282,8 +280,9 @@ void Window1Test::menuBarTree()
 
     QStringList edit;
     for (QAction* a : menus[1]->menu()->actions())
-        edit << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char('=') + a->text()
-                                                              + QLatin1Char('=') + a->shortcut().toString());
+        edit << (a->isSeparator()
+                ? QStringLiteral("-")
+                : a->objectName() + QLatin1Char('=') + a->text() + QLatin1Char('=') + a->shortcut().toString());
     QCOMPARE(edit.join(QLatin1Char('|')),
         QStringLiteral("EditUndo=&Undo=Ctrl+Z|-|EditCut=Cu&t=Ctrl+X|EditCopy=&Copy=Ctrl+C|EditPaste=&Paste=Ctrl+V|"
                        "EditClear=Clear=|-|EditSelectAll=Select &All=Ctrl+A"));

@@ -17,9 +17,15 @@ void _InitPluginEntrypoints()
     // No plug-ins either: the HTML viewer is Qt's own.
 }
 
-void _InitFileTypes() { FileTypes::_Initialize(); }
+void _InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
 
-void _NewAppInstance() { RuntimeRegisterAppObject(new App); }
+void _NewAppInstance()
+{
+    RuntimeRegisterAppObject(new App);
+}
 
 void _ApplicationAddMenuHandlers()
 {

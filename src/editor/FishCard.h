@@ -5,7 +5,8 @@
 #include <array>
 
 // One card as plain values: what the card files are made from and read into.
-struct FishCard {
+struct FishCard
+{
     static constexpr int FieldCount = 20;
 
     // The 20 descriptive fields, in card field order (np ... dip).
@@ -17,6 +18,5 @@ struct FishCard {
 };
 
 // Control names of the 20 descriptive fields, in card field order.
-inline constexpr std::array<const char*, FishCard::FieldCount> CardFieldNames = { "np", "ns", "nf", "nd",
-    "dscp", "fam", "syn", "tp", "orig", "temp", "ph", "dur", "zv", "taillaqua", "nourriture", "desc", "vie",
-    "comp", "repro", "dip" };
+inline constexpr std::array<const char*, FishCard::FieldCount> CardFieldNames = { "np", "ns", "nf", "nd", "dscp", "fam",
+    "syn", "tp", "orig", "temp", "ph", "dur", "zv", "taillaqua", "nourriture", "desc", "vie", "comp", "repro", "dip" };

@@ -36,7 +36,8 @@ void MenuBar1::Untitled0()
 void MenuBar1::Untitled1()
 {
     Append(node<MenuItem>("EditMenu", "&Edit", ""));
-    struct Row {
+    struct Row
+    {
         const char* name;
         const char* text;
         const char* shortcut;
@@ -66,4 +67,7 @@ namespace Accessor {
 }
 } // namespace Accessor
 
-void ReleaseMenuBar1() { g_menuBar.reset(); }
+void ReleaseMenuBar1()
+{
+    g_menuBar.reset();
+}

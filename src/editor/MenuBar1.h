@@ -3,7 +3,8 @@
 #include "platform/MenuItem.h"
 
 // The main window's menus: File (Quit) and Edit (the text-editing commands).
-class MenuBar1 : public MenuBar {
+class MenuBar1 : public MenuBar
+{
 public:
     void Constructor();
     void Untitled0(); // the File menu

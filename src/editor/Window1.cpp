@@ -14,7 +14,6 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
-#include "platform/FolderItem.h"
 #include "platform/FolderItemDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/TextFunctions.h"
@@ -24,11 +23,13 @@
 
 Window1::Window1()
     : Window(QStringLiteral("Window1.Window1"))
-{
-}
+{ }
 
 namespace Accessor {
-::Window1* Window1() { return ImplicitInstance<::Window1>(QStringLiteral("Window1.Window1")); }
+::Window1* Window1()
+{
+    return ImplicitInstance<::Window1>(QStringLiteral("Window1.Window1"));
+}
 } // namespace Accessor
 
 void Window1::Layout()
@@ -67,13 +68,25 @@ void Window1::CreateControls()
     _CreateControls1();
 }
 
-void Window1::_CreateControls0() { BuildControls(this, Window1Controls0()); }
+void Window1::_CreateControls0()
+{
+    BuildControls(this, Window1Controls0());
+}
 
-void Window1::_CreateControls1() { BuildControls(this, Window1Controls1()); }
+void Window1::_CreateControls1()
+{
+    BuildControls(this, Window1Controls1());
+}
 
-EditField* Window1::Field(const QString& name) const { return Find<EditField>(name); }
+EditField* Window1::Field(const QString& name) const
+{
+    return Find<EditField>(name);
+}
 
-RadioButton* Window1::Difficulty(int index) const { return Find<RadioButton>(QStringLiteral("diffchoice"), index); }
+RadioButton* Window1::Difficulty(int index) const
+{
+    return Find<RadioButton>(QStringLiteral("diffchoice"), index);
+}
 
 FishCard Window1::Card() const
 {

@@ -7,7 +7,8 @@ class EditField;
 class RadioButton;
 
 // The main card window: the card's 21 fields, the difficulty, and every command button.
-class Window1 : public Window {
+class Window1 : public Window
+{
     Q_OBJECT
 
 public:
@@ -18,16 +19,16 @@ public:
     void _CreateControls0();
     void _CreateControls1();
 
-    void BevelButton5_Action();  // "Sauver"
-    void BevelButton6_Action();  // "Lire"
-    void BevelButton7_Action();  // "Import"
-    void diffchoice_Action();    // a difficulty button
-    void BevelButton1_Action();  // "Ombrelix Info"
-    void BevelButton2_Action();  // "Choisir le fichier image"
-    void BevelButton3_Action();  // "Créer la fiche html"
-    void BevelButton4_Action();  // "Voir la fiche"
-    void BevelButton8_Action();  // "Aide"
-    void BevelButton9_Action();  // "Clear"
+    void BevelButton5_Action(); // "Sauver"
+    void BevelButton6_Action(); // "Lire"
+    void BevelButton7_Action(); // "Import"
+    void diffchoice_Action(); // a difficulty button
+    void BevelButton1_Action(); // "Ombrelix Info"
+    void BevelButton2_Action(); // "Choisir le fichier image"
+    void BevelButton3_Action(); // "Créer la fiche html"
+    void BevelButton4_Action(); // "Voir la fiche"
+    void BevelButton8_Action(); // "Aide"
+    void BevelButton9_Action(); // "Clear"
     void BevelButton10_Action(); // "Quitter"
     void Event_Open() override;
 

@@ -6,8 +6,8 @@
 namespace {
 
 // A card field; its accessible name is its label's text, so a screen reader names it.
-ControlSpec field(const char* name, const char* hint, int l, int t, int w, int h, int tab, QRgb text, QRgb back,
-    const char* label)
+ControlSpec field(
+    const char* name, const char* hint, int l, int t, int w, int h, int tab, QRgb text, QRgb back, const char* label)
 {
     return ControlSpec::edit(QString::fromLatin1(name))
         .at(l, t, w, h)

@@ -2,8 +2,7 @@
 
 diffchoice::diffchoice(QWidget* parent)
     : RadioButton(parent)
-{
-}
+{ }
 
 void diffchoice::Constructor(int index)
 {

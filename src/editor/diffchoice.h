@@ -3,7 +3,8 @@
 #include "platform/RadioButton.h"
 
 // One of the five difficulty buttons, an element of the control array "diffchoice".
-class diffchoice : public RadioButton {
+class diffchoice : public RadioButton
+{
     Q_OBJECT
 
 public:

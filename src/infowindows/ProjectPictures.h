@@ -7,9 +7,9 @@
 // again at the next call.
 namespace ProjectPictures {
 
-QPixmap help();   // "help.jpg": the help window's picture
-QPixmap zol2();   // "zol2.jpg": the about window's picture
-QPixmap fond1();  // "fond1.jpg": the main window's backdrop
+QPixmap help(); // "help.jpg": the help window's picture
+QPixmap zol2(); // "zol2.jpg": the about window's picture
+QPixmap fond1(); // "fond1.jpg": the main window's backdrop
 QPixmap vrxinv(); // "vrx-inv.jpg": the splash's backdrop
 
 } // namespace ProjectPictures

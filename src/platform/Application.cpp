@@ -21,12 +21,24 @@ QStringList& journal()
 } // namespace
 
 namespace RuntimeJournal {
-void note(const QString& what) { journal().append(what); }
-QStringList entries() { return journal(); }
-void clear() { journal().clear(); }
+void note(const QString& what)
+{
+    journal().append(what);
+}
+QStringList entries()
+{
+    return journal();
+}
+void clear()
+{
+    journal().clear();
+}
 } // namespace RuntimeJournal
 
-Application* RuntimeApplication() { return g_app.get(); }
+Application* RuntimeApplication()
+{
+    return g_app.get();
+}
 
 void RuntimeInstallFrenchTranslation()
 {
@@ -69,7 +81,10 @@ void RunFrameworkInitialization(void (*startup)())
     }
 }
 
-int RuntimeRun() { return QApplication::exec(); }
+int RuntimeRun()
+{
+    return QApplication::exec();
+}
 
 int RuntimeExit(int status)
 {

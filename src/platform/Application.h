@@ -4,14 +4,15 @@
 
 // The program's application object. Exactly one is registered; the framework raises its
 // Open event once during start-up.
-class Application {
+class Application
+{
 public:
     Application() = default;
     virtual ~Application() = default;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    virtual void Event_Open() {}
+    virtual void Event_Open() { }
 };
 
 // The registered application object, or null.

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A command button that shows its caption and never takes the keyboard focus.
-class BevelButton : public QPushButton {
+class BevelButton : public QPushButton
+{
     Q_OBJECT
 
 public:

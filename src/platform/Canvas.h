@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A drawing area that shows its backdrop picture, or nothing.
-class Canvas : public QWidget {
+class Canvas : public QWidget
+{
     Q_OBJECT
 
 public:

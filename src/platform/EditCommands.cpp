@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Handlers {
+struct Handlers
+{
     QPointer<QWidget> control;
     QHash<QString, std::function<void()>> byItem;
 };
@@ -148,4 +149,3 @@ bool Perform(const QString& item)
 }
 
 } // namespace EditCommands
-

@@ -20,7 +20,6 @@ EditField::EditField(QWidget* parent, bool multiline)
         m_line = new QLineEdit(this);
         m_line->setTextMargins(1, 0, 1, 0);
         m_line->setMaxLength(std::numeric_limits<int>::max()); // no limit: Qt's default cuts at 32767
-
     }
     Editor()->setObjectName(QStringLiteral("editor"));
     setFocusPolicy(Qt::StrongFocus);
@@ -34,7 +33,10 @@ QWidget* EditField::Editor() const
     return m_line;
 }
 
-QString EditField::Text() const { return m_plain ? m_plain->toPlainText() : m_line->text(); }
+QString EditField::Text() const
+{
+    return m_plain ? m_plain->toPlainText() : m_line->text();
+}
 
 void EditField::SetText(const QString& text)
 {
@@ -54,7 +56,10 @@ void EditField::SetReadOnly(bool readOnly)
         m_line->setReadOnly(readOnly);
 }
 
-bool EditField::IsReadOnly() const { return m_plain ? m_plain->isReadOnly() : m_line->isReadOnly(); }
+bool EditField::IsReadOnly() const
+{
+    return m_plain ? m_plain->isReadOnly() : m_line->isReadOnly();
+}
 
 void EditField::SetColors(const QColor& text, const QColor& back)
 {

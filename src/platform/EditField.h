@@ -7,7 +7,8 @@ class QPlainTextEdit;
 
 // A text field: one line, or several with a vertical scroll bar. Tab always moves the
 // focus on, also in the multi-line kind. The text is plain: one font, no styles.
-class EditField : public QWidget {
+class EditField : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,10 @@ QList<const FileType*>& registry()
 }
 } // namespace
 
-FileType::~FileType() { withdraw(); }
+FileType::~FileType()
+{
+    withdraw();
+}
 
 void FileType::withdraw()
 {
@@ -51,6 +54,12 @@ QString FileType::Operator_Convert()
     return m_name;
 }
 
-bool FileType::IsRegistered() const { return registry().contains(this); }
+bool FileType::IsRegistered() const
+{
+    return registry().contains(this);
+}
 
-QList<const FileType*> FileType::Registered() { return registry(); }
+QList<const FileType*> FileType::Registered()
+{
+    return registry();
+}

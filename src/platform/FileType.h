@@ -6,7 +6,8 @@
 // A file type the program declares to the system. This desktop has no run-time type
 // registration, so the registrations are kept in the process: what the program declared,
 // for as long as the object lives. Nothing is written to the desktop's MIME database.
-class FileType {
+class FileType
+{
 public:
     FileType() = default;
     ~FileType();

@@ -12,10 +12,12 @@
 
 FolderItem::FolderItem(const QString& absolutePath)
     : m_path(absolutePath.isEmpty() ? QString() : QDir::cleanPath(absolutePath))
-{
-}
+{ }
 
-QString FolderItem::Name() const { return QFileInfo(m_path).fileName(); }
+QString FolderItem::Name() const
+{
+    return QFileInfo(m_path).fileName();
+}
 
 FolderItem FolderItem::Parent() const
 {
@@ -25,9 +27,15 @@ FolderItem FolderItem::Parent() const
     return parent == m_path ? FolderItem() : FolderItem(parent);
 }
 
-bool FolderItem::Exists() const { return IsValid() && QFileInfo::exists(m_path); }
+bool FolderItem::Exists() const
+{
+    return IsValid() && QFileInfo::exists(m_path);
+}
 
-bool FolderItem::IsFolder() const { return IsValid() && QFileInfo(m_path).isDir(); }
+bool FolderItem::IsFolder() const
+{
+    return IsValid() && QFileInfo(m_path).isDir();
+}
 
 FolderItem FolderItem::Child(const QString& name) const
 {

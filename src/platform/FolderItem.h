@@ -12,7 +12,8 @@ class TextOutputStream;
 // A reference to a file or folder, existing or not. A default-made item is "no reference":
 // what a lookup gives when no file can be named (IsValid() false); every operation on it
 // fails softly.
-class FolderItem {
+class FolderItem
+{
 public:
     FolderItem() = default;
     explicit FolderItem(const QString& absolutePath);

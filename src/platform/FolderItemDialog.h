@@ -7,7 +7,8 @@
 // File dialogs: set up, then ShowModal waits and gives the chosen file (for saving,
 // existing or not), or no reference when the user cancels. No type filter: every file is
 // listed.
-class FolderItemDialog {
+class FolderItemDialog
+{
 public:
     virtual ~FolderItemDialog() = default;
 
@@ -20,8 +21,7 @@ public:
 protected:
     explicit FolderItemDialog(bool save)
         : m_save(save)
-    {
-    }
+    { }
 
 private:
     bool m_save;
@@ -30,18 +30,18 @@ private:
     QString m_suggestedFileName;
 };
 
-class OpenDialog : public FolderItemDialog {
+class OpenDialog : public FolderItemDialog
+{
 public:
     OpenDialog()
         : FolderItemDialog(false)
-    {
-    }
+    { }
 };
 
-class SaveAsDialog : public FolderItemDialog {
+class SaveAsDialog : public FolderItemDialog
+{
 public:
     SaveAsDialog()
         : FolderItemDialog(true)
-    {
-    }
+    { }
 };

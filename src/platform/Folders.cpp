@@ -24,7 +24,13 @@ QString resourcesFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
 }
 
-void setProgramFolder(const QString& path) { g_programOverride = path; }
-void setResourcesFolder(const QString& path) { g_resourcesOverride = path; }
+void setProgramFolder(const QString& path)
+{
+    g_programOverride = path;
+}
+void setResourcesFolder(const QString& path)
+{
+    g_resourcesOverride = path;
+}
 
 } // namespace Folders

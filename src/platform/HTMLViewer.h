@@ -6,7 +6,8 @@ class FolderItem;
 
 // Shows an HTML page from a file, read-only. Relative links and pictures in the page are
 // found beside the page's own file.
-class HTMLViewer : public QTextBrowser {
+class HTMLViewer : public QTextBrowser
+{
     Q_OBJECT
 
 public:

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-void MenuItem::Append(MenuItem* child) { m_children.emplace_back(child); }
+void MenuItem::Append(MenuItem* child)
+{
+    m_children.emplace_back(child);
+}
 
 MenuItem* MenuItem::Child(const QString& name) const
 {

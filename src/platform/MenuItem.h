@@ -10,14 +10,15 @@ class QWidget;
 
 // A node of a menu tree: a menu, an item or a separator ("-"). An "&" in the text marks
 // the access key. Shortcut texts are written "Cmd+X" and mean Ctrl+X on this desktop.
-class MenuItem {
+class MenuItem
+{
 public:
     MenuItem() = default;
     virtual ~MenuItem() = default;
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    void Constructor() {}
+    void Constructor() { }
 
     void SetName(const QString& name) { m_name = name; }
     void SetAutoEnable(bool on) { m_autoEnable = on; }
@@ -47,13 +48,15 @@ private:
 };
 
 // The item that quits the application, asking nothing.
-class QuitMenuItem : public MenuItem {
+class QuitMenuItem : public MenuItem
+{
 public:
     bool IsQuitItem() const override { return true; }
 };
 
 // The root of a window's menus.
-class MenuBar : public MenuItem {
+class MenuBar : public MenuItem
+{
 };
 
 // Qt's menu bar for a window, built from the tree. Each action is named like its node.

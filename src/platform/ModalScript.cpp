@@ -3,7 +3,8 @@
 #include <QQueue>
 
 namespace {
-struct State {
+struct State
+{
     bool active = false;
     QQueue<QString> answers; // empty string = cancel
     QStringList messages;
@@ -24,16 +25,37 @@ void start()
     state().active = true;
 }
 
-void stop() { state() = State(); }
+void stop()
+{
+    state() = State();
+}
 
-bool active() { return state().active; }
+bool active()
+{
+    return state().active;
+}
 
-void answerFile(const QString& path) { state().answers.enqueue(path); }
-void answerCancel() { state().answers.enqueue(QString()); }
+void answerFile(const QString& path)
+{
+    state().answers.enqueue(path);
+}
+void answerCancel()
+{
+    state().answers.enqueue(QString());
+}
 
-QStringList messages() { return state().messages; }
-QList<DialogRecord> dialogs() { return state().dialogs; }
-int pendingAnswers() { return int(state().answers.size()); }
+QStringList messages()
+{
+    return state().messages;
+}
+QList<DialogRecord> dialogs()
+{
+    return state().dialogs;
+}
+int pendingAnswers()
+{
+    return int(state().answers.size());
+}
 
 void clearRecords()
 {
@@ -41,7 +63,10 @@ void clearRecords()
     state().dialogs.clear();
 }
 
-void recordMessage(const QString& text) { state().messages.append(text); }
+void recordMessage(const QString& text)
+{
+    state().messages.append(text);
+}
 
 QString takeAnswer(const DialogRecord& dialog)
 {

@@ -9,7 +9,8 @@
 // and gives the next scripted answer. Tests use it; the program never turns it on.
 namespace ModalScript {
 
-struct DialogRecord {
+struct DialogRecord
+{
     bool save = false;
     QString title;
     QString initialDirectory;
@@ -17,7 +18,7 @@ struct DialogRecord {
 };
 
 void start(); // turns the script on, with nothing queued and nothing recorded
-void stop();  // back to the real boxes and dialogs
+void stop(); // back to the real boxes and dialogs
 bool active();
 
 // The next dialog gives this file (absolute path, existing or not) ...
@@ -25,9 +26,9 @@ void answerFile(const QString& path);
 // ... or is cancelled. A dialog with nothing queued is cancelled too.
 void answerCancel();
 
-QStringList messages();        // texts of the boxes shown, in order
+QStringList messages(); // texts of the boxes shown, in order
 QList<DialogRecord> dialogs(); // dialogs shown, in order
-int pendingAnswers();          // answers queued but not yet taken
+int pendingAnswers(); // answers queued but not yet taken
 void clearRecords();
 
 // For the layer itself.

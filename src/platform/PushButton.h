@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // A plain push button.
-class PushButton : public QPushButton {
+class PushButton : public QPushButton
+{
     Q_OBJECT
 
 public:

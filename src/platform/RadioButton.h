@@ -3,7 +3,8 @@
 #include <QRadioButton>
 
 // A radio button. Buttons with one parent form an exclusive group; none needs to be on.
-class RadioButton : public QRadioButton {
+class RadioButton : public QRadioButton
+{
     Q_OBJECT
 
 public:

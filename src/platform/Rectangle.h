@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A filled, bordered rectangle; other controls can lie in it.
-class Rectangle : public QWidget {
+class Rectangle : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -4,10 +4,12 @@
 
 TextInputStream::TextInputStream(std::unique_ptr<QFile> file)
     : m_file(std::move(file))
-{
-}
+{ }
 
-TextInputStream::~TextInputStream() { Close(); }
+TextInputStream::~TextInputStream()
+{
+    Close();
+}
 
 QString TextInputStream::ReadLine()
 {

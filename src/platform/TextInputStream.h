@@ -8,7 +8,8 @@ class QFile;
 
 // Reads a text file as UTF-8; bytes that are not valid UTF-8 become U+FFFD. Made by
 // FolderItem.
-class TextInputStream {
+class TextInputStream
+{
 public:
     // Made by FolderItem over a device it has opened.
     explicit TextInputStream(std::unique_ptr<QFile> file);
@@ -22,6 +23,5 @@ public:
     void Close();
 
 private:
-
     std::unique_ptr<QFile> m_file;
 };

@@ -5,8 +5,7 @@
 
 TextOutputStream::TextOutputStream(std::unique_ptr<QFileDevice> device)
     : m_device(std::move(device))
-{
-}
+{ }
 
 TextOutputStream::~TextOutputStream()
 {

@@ -7,7 +7,8 @@
 class QFileDevice;
 
 // Writes UTF-8 lines, each ended by one LF byte. Made by FolderItem.
-class TextOutputStream {
+class TextOutputStream
+{
 public:
     // Made by FolderItem over a device it has opened.
     explicit TextOutputStream(std::unique_ptr<QFileDevice> device);
@@ -21,7 +22,6 @@ public:
     QString ErrorString() const { return m_error; }
 
 private:
-
     std::unique_ptr<QFileDevice> m_device;
     bool m_failed = false;
     bool m_closed = false;

@@ -5,7 +5,8 @@
 
 // A timer control owned by its window. Mode 0 never fires; mode 1 fires Action once,
 // Period milliseconds after the mode was set; mode 2 fires every Period milliseconds.
-class Timer : public QObject {
+class Timer : public QObject
+{
     Q_OBJECT
 
 public:

@@ -16,7 +16,8 @@
 #include <algorithm>
 
 // The content area: back colour and backdrop picture, then the controls over them.
-class WindowContent : public QWidget {
+class WindowContent : public QWidget
+{
 public:
     explicit WindowContent(QWidget* parent)
         : QWidget(parent)
@@ -171,7 +172,10 @@ void Window::SetBackdrop(const QPixmap& picture)
     m_content->update();
 }
 
-QPixmap Window::Backdrop() const { return m_content->backdrop; }
+QPixmap Window::Backdrop() const
+{
+    return m_content->backdrop;
+}
 
 void Window::SetMenuBar(MenuBar* bar)
 {
@@ -180,7 +184,10 @@ void Window::SetMenuBar(MenuBar* bar)
         setMenuBar(BuildQtMenuBar(*bar, this));
 }
 
-QWidget* Window::Content() const { return m_content; }
+QWidget* Window::Content() const
+{
+    return m_content;
+}
 
 void Window::SetProperties(const WindowProperties& p)
 {
@@ -275,7 +282,8 @@ void Window::RaiseEvent(QObject* source, const std::function<void()>& handler)
 
 void Window::ApplyTabOrder()
 {
-    struct Entry {
+    struct Entry
+    {
         QWidget* widget;
         bool inParent;
         int tabIndex;

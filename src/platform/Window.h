@@ -14,7 +14,8 @@ class WindowContent;
 
 // A window of the program. A new window is made by its class's accessor, which runs
 // Constructor(): Layout, CreateControls, shown when Visible, then the Open event.
-class Window : public QMainWindow {
+class Window : public QMainWindow
+{
     Q_OBJECT
 
 public:
@@ -70,7 +71,7 @@ signals:
 protected:
     virtual void Layout() = 0;
     virtual void CreateControls() = 0;
-    virtual void Event_Open() {}
+    virtual void Event_Open() { }
 
     void closeEvent(QCloseEvent* event) override;
 

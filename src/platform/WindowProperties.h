@@ -4,7 +4,8 @@
 #include <QString>
 
 // Design-time properties of a window, applied in one step by Window::SetProperties.
-struct WindowProperties {
+struct WindowProperties
+{
     enum class Placement { Default = 0, MainScreenCentred = 2 };
     enum class Frame { Document = 0, Floating = 3, GlobalFloating = 7 };
 

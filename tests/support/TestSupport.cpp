@@ -43,15 +43,39 @@ CardFixture::~CardFixture()
     Folders::setResourcesFolder(QString());
 }
 
-QString CardFixture::programFolder() const { return m_dir.path() + QStringLiteral("/bin"); }
-QString CardFixture::resourcesFolder() const { return m_dir.path() + QStringLiteral("/Resources"); }
-QString CardFixture::path(const QString& name) const { return programFolder() + QLatin1Char('/') + name; }
+QString CardFixture::programFolder() const
+{
+    return m_dir.path() + QStringLiteral("/bin");
+}
+QString CardFixture::resourcesFolder() const
+{
+    return m_dir.path() + QStringLiteral("/Resources");
+}
+QString CardFixture::path(const QString& name) const
+{
+    return programFolder() + QLatin1Char('/') + name;
+}
 
-EditField* CardFixture::field(const QString& name) const { return window->Find<EditField>(name); }
-QString CardFixture::text(const QString& name) const { return field(name)->Text(); }
-void CardFixture::setText(const QString& name, const QString& text) const { field(name)->SetText(text); }
-RadioButton* CardFixture::difficulty(int index) const { return window->Difficulty(index); }
-QAbstractButton* CardFixture::button(const QString& name) const { return window->Find<QAbstractButton>(name); }
+EditField* CardFixture::field(const QString& name) const
+{
+    return window->Find<EditField>(name);
+}
+QString CardFixture::text(const QString& name) const
+{
+    return field(name)->Text();
+}
+void CardFixture::setText(const QString& name, const QString& text) const
+{
+    field(name)->SetText(text);
+}
+RadioButton* CardFixture::difficulty(int index) const
+{
+    return window->Difficulty(index);
+}
+QAbstractButton* CardFixture::button(const QString& name) const
+{
+    return window->Find<QAbstractButton>(name);
+}
 
 QWidget* CardFixture::focus(const QString& name) const
 {

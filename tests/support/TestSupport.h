@@ -14,7 +14,8 @@ class QAbstractButton;
 // One case's world: a temporary program folder (and resources folder, with the real
 // pictures or without them), scripted message boxes and dialogs, the program-wide values as
 // at start, and the main window made the way start-up makes it.
-class CardFixture {
+class CardFixture
+{
 public:
     enum class Pictures { Copied, Missing };
     explicit CardFixture(Pictures pictures = Pictures::Copied);
