@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 class Window1Test : public QObject
@@ -63,6 +64,12 @@ void Window1Test::frame()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!w->Backdrop().isNull());
     QCOMPARE(w->Backdrop().size(), QSize(877, 626));
+
+    // Centred on the main screen.
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((w->geometry().center() - screenCentre).manhattanLength() <= 4,
+        qPrintable(
+            QStringLiteral("window centre %1,%2").arg(w->geometry().center().x()).arg(w->geometry().center().y())));
 }
 
 void Window1Test::closeRequestIsIgnored()

@@ -59,9 +59,12 @@ void RuntimeInstallFrenchTranslation()
 
 void RuntimeInit(int& argc, char** argv)
 {
-    // The program takes no argument; the arguments only go to Qt (display, style).
+    // The program takes no argument: Qt is handed the program's name alone, so that no
+    // option on the command line (a style, a layout direction) changes how it behaves.
+    static int qtArgc = 1;
+    static char* qtArgv[] = { argc > 0 ? argv[0] : const_cast<char*>("ombrelix"), nullptr };
     if (!QCoreApplication::instance())
-        g_qtApp = std::make_unique<QApplication>(argc, argv);
+        g_qtApp = std::make_unique<QApplication>(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
     RuntimeInstallFrenchTranslation();
 }

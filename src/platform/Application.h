@@ -19,6 +19,7 @@ public:
 Application* RuntimeApplication();
 
 // Makes the Qt application object (when there is none yet) and loads Qt's French texts.
+// The arguments are not used: the program takes none.
 void RuntimeInit(int& argc, char** argv);
 // Loads Qt's own French texts (dialog buttons, field context menus) whatever the locale.
 void RuntimeInstallFrenchTranslation();
