@@ -8,9 +8,11 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class FilesTest : public QObject
 {
@@ -193,6 +195,11 @@ void FilesTest::failuresAreEmptyResults()
     QVERIFY(!tooLong.Exists());
 
     QVERIFY(!GetFolderItem(QString()).OpenAsTextFile()); // a folder
+    // A pipe would block the program at the open, a device never end: neither is read.
+    const QString fifo = m_program + QStringLiteral("/pipe.sav");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(!FolderItem(fifo).OpenAsTextFile());
+    QVERIFY(!FolderItem(QStringLiteral("/dev/zero")).OpenAsTextFile());
     QVERIFY(!GetFolderItem(QStringLiteral("missing.txt")).OpenAsTextFile());
     QVERIFY(!FolderItem().CreateTextFile());
     QVERIFY(!FolderItem().OpenAsTextFile());

@@ -35,6 +35,8 @@ private slots:
     void differenceButtonsFormOneGroup();
     void tabVisitsFieldsInTabIndexOrder();
     void returnBreaksLinesOnlyInMultiLineFields();
+    void multiLineFieldsKeepTheirCharacters();
+    void clicksPassThroughLabels();
     void pictureNameIsReadOnly();
     void buttonsNeverTakeTheFocus();
     void fieldsAreNamedByTheirLabels();
@@ -215,6 +217,29 @@ void Window1Test::returnBreaksLinesOnlyInMultiLineFields()
         const bool multi = m_card->field(QString::fromLatin1(name))->IsMultiline();
         QCOMPARE(m_card->text(QString::fromLatin1(name)), multi ? QStringLiteral("ab\nc") : QStringLiteral("abc"));
     }
+}
+
+void Window1Test::multiLineFieldsKeepTheirCharacters()
+{
+    // A non-breaking space (common before "!" in French) stays one; Shift+Return is a line break.
+    const QString text = QStringLiteral("Poisson\u00A0! Très\tcalme");
+    m_card->setText(QStringLiteral("desc"), text);
+    QCOMPARE(m_card->text(QStringLiteral("desc")), text);
+    QWidget* editor = m_card->focus(QStringLiteral("desc"));
+    qobject_cast<QPlainTextEdit*>(editor)->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(editor, QStringLiteral("fin"));
+    QCOMPARE(m_card->text(QStringLiteral("desc")), text + QStringLiteral("\nfin"));
+}
+
+void Window1Test::clicksPassThroughLabels()
+{
+    // "Difficulté:" reaches over the button captioned "1", "Nourriture:" over its field.
+    QWidget* content = m_card->window->Content();
+    QCOMPARE(content->childAt(86, 595), m_card->difficulty(0));
+    QWidget* food = content->childAt(430, 306);
+    QVERIFY(food);
+    QCOMPARE(food->parentWidget(), m_card->field(QStringLiteral("nourriture")));
 }
 
 void Window1Test::pictureNameIsReadOnly()

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QTextDocument>
 
 #include <limits>
 
@@ -35,7 +36,16 @@ QWidget* EditField::Editor() const
 
 QString EditField::Text() const
 {
-    return m_plain ? m_plain->toPlainText() : m_line->text();
+    if (!m_plain)
+        return m_line->text();
+    // The document's own characters: toPlainText() would also turn non-breaking spaces into
+    // plain ones. Only its paragraph and line separators become line breaks.
+    QString text = m_plain->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
 }
 
 void EditField::SetText(const QString& text)

@@ -99,6 +99,11 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const
         m_lastError = QStringLiteral("c'est un dossier");
         return nullptr;
     }
+    // A pipe or a device could block or never end: only regular files are read.
+    if (const QFileInfo info(m_path); info.exists() && !info.isFile()) {
+        m_lastError = QStringLiteral("ce n'est pas un fichier ordinaire");
+        return nullptr;
+    }
     auto file = std::make_unique<QFile>(m_path);
     if (!file->open(QIODevice::ReadOnly)) {
         m_lastError = file->errorString();

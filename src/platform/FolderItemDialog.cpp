@@ -23,6 +23,9 @@ FolderItem FolderItemDialog::ShowModal()
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (m_save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The caller may write another name than the one typed (a card file gets ".sav"), so
+        // the dialog asks nothing about the typed one.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         dialog.setFileMode(QFileDialog::AnyFile);
         if (!m_suggestedFileName.isEmpty())
             dialog.selectFile(m_suggestedFileName);

@@ -10,6 +10,8 @@ StaticText::StaticText(QWidget* parent)
     setAutoFillBackground(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+    // Only the text is drawn over what lies below, so clicks reach the control underneath too.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void StaticText::SetText(const QString& text)
