@@ -200,7 +200,9 @@ void FilesTest::failuresAreEmptyResults()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QVERIFY(!FolderItem(fifo).OpenAsTextFile());
     QVERIFY(!FolderItem(QStringLiteral("/dev/zero")).OpenAsTextFile());
-    QVERIFY(!GetFolderItem(QStringLiteral("missing.txt")).OpenAsTextFile());
+    const FolderItem missing = GetFolderItem(QStringLiteral("missing.txt"));
+    QVERIFY(!missing.OpenAsTextFile());
+    QCOMPARE(missing.LastError(), QStringLiteral("fichier ou dossier introuvable")); // the reason in French
     QVERIFY(!FolderItem().CreateTextFile());
     QVERIFY(!FolderItem().OpenAsTextFile());
     QVERIFY(GetFolderItem(QStringLiteral("missing.jpg")).OpenAsPicture().isNull());

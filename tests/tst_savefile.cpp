@@ -4,6 +4,7 @@
 #include "editor/Window1.h"
 #include "platform/Controls.h"
 #include "platform/ModalScript.h"
+#include "platform/SystemReason.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -553,8 +554,9 @@ void SaveFileTest::saveFailureKeepsOlderFile()
         saveAs(f->path(QStringLiteral("carte.sav")));
     }
 
-    const QString expected = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
-                                 .arg(f->path(QStringLiteral("carte.sav")), QString::fromLocal8Bit(strerror(EFBIG)));
+    const QString expected
+        = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
+              .arg(f->path(QStringLiteral("carte.sav")), SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
     QCOMPARE(ModalScript::messages(), QStringList { expected });
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), HintFile);
     QCOMPARE(entries(f->programFolder()), QStringList { QStringLiteral("carte.sav") });

@@ -1,6 +1,7 @@
 #include "platform/FolderItem.h"
 
 #include "platform/Folders.h"
+#include "platform/SystemReason.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<TextOutputStream> openPlain(const QString& path, QIODevice::Open
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(mode)) {
-        error = file->errorString();
+        error = SystemReason(file->errorString());
         return nullptr;
     }
     error.clear();
@@ -84,7 +85,7 @@ std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
     }
     auto file = std::make_unique<QSaveFile>(m_path);
     if (!file->open(QIODevice::WriteOnly)) {
-        m_lastError = file->errorString();
+        m_lastError = SystemReason(file->errorString());
         return nullptr;
     }
     m_lastError.clear();
@@ -106,7 +107,7 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const
     }
     auto file = std::make_unique<QFile>(m_path);
     if (!file->open(QIODevice::ReadOnly)) {
-        m_lastError = file->errorString();
+        m_lastError = SystemReason(file->errorString());
         return nullptr;
     }
     m_lastError.clear();

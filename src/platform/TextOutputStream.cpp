@@ -1,4 +1,5 @@
 #include "platform/TextOutputStream.h"
+#include "platform/SystemReason.h"
 
 #include <QFileDevice>
 #include <QSaveFile>
@@ -31,7 +32,7 @@ void TextOutputStream::WriteLine(const QString& text)
         const qint64 written = m_device->write(data, left);
         if (written <= 0) {
             m_failed = true;
-            m_error = m_device->errorString();
+            m_error = SystemReason(m_device->errorString());
             return;
         }
         data += written;
@@ -49,7 +50,7 @@ bool TextOutputStream::Close()
         // buffer goes out first. A partial flush gives no reason; the retry meets the error.
         if (!m_failed && !save->flush() && !save->flush()) {
             m_failed = true;
-            m_error = save->errorString();
+            m_error = SystemReason(save->errorString());
         }
         if (m_failed) {
             save->cancelWriting();
@@ -57,18 +58,18 @@ bool TextOutputStream::Close()
         }
         if (!save->commit()) {
             m_failed = true;
-            m_error = save->errorString();
+            m_error = SystemReason(save->errorString());
         }
         return !m_failed;
     }
     if (!m_failed && !m_device->flush()) {
         m_failed = true;
-        m_error = m_device->errorString();
+        m_error = SystemReason(m_device->errorString());
     }
     m_device->close();
     if (!m_failed && m_device->error() != QFileDevice::NoError) {
         m_failed = true;
-        m_error = m_device->errorString();
+        m_error = SystemReason(m_device->errorString());
     }
     return !m_failed;
 }

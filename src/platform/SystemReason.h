@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The reason a file operation failed, as the system gave it, in French where we know the
+// message: the C library's own texts come in English on most machines, in the middle of a
+// French sentence otherwise.
+QString SystemReason(const QString& reason);
