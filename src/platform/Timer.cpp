@@ -3,9 +3,9 @@
 Timer::Timer(QObject* parent)
     : QObject(parent)
 {
+    m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_mode == 1)
-            SetMode(0);
+        m_mode = 0;
         emit action();
     });
 }
@@ -14,10 +14,8 @@ void Timer::SetMode(int mode)
 {
     m_mode = mode;
     m_timer.stop();
-    if (mode == 1 || mode == 2) {
-        m_timer.setSingleShot(mode == 1);
+    if (mode == 1)
         m_timer.start(m_period);
-    }
 }
 
 void Timer::SetPeriod(int milliseconds)

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 // A timer control owned by its window. Mode 0 never fires; mode 1 fires Action once,
-// Period milliseconds after the mode was set; mode 2 fires every Period milliseconds.
+// Period milliseconds after the mode was set.
 class Timer : public QObject
 {
     Q_OBJECT
