@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 
@@ -43,6 +43,66 @@ bool clipboardHasText()
     return data && data->hasText();
 }
 
+// What the Edit items depend on, for whichever kind of text control has the focus.
+struct TextState
+{
+    bool editable = false;
+    bool selection = false;
+    bool text = false;
+    bool undo = false;
+};
+
+TextState stateOf(const QLineEdit* e)
+{
+    return { !e->isReadOnly(), e->hasSelectedText(), !e->text().isEmpty(), e->isUndoAvailable() };
+}
+
+template <class Edit> TextState stateOf(const Edit* e)
+{
+    return { !e->isReadOnly(), e->textCursor().hasSelection(), !e->document()->isEmpty(),
+        e->document()->isUndoAvailable() };
+}
+
+void clearSelection(QLineEdit* e)
+{
+    e->del();
+}
+template <class Edit> void clearSelection(Edit* e)
+{
+    e->textCursor().removeSelectedText();
+}
+
+template <class Edit> void run(Edit* e, const QString& item)
+{
+    if (item == QLatin1String("EditUndo"))
+        e->undo();
+    else if (item == QLatin1String("EditCut"))
+        e->cut();
+    else if (item == QLatin1String("EditCopy"))
+        e->copy();
+    else if (item == QLatin1String("EditPaste"))
+        e->paste();
+    else if (item == QLatin1String("EditClear"))
+        clearSelection(e);
+    else if (item == QLatin1String("EditSelectAll"))
+        e->selectAll();
+}
+
+// Calls f with the focused text control as its own type; false when no text control has the focus.
+template <class F> bool withFocusedText(F&& f)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        f(line);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        f(plain);
+    else if (auto* rich = qobject_cast<QTextEdit*>(focus))
+        f(rich);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 namespace EditCommands {
@@ -59,47 +119,19 @@ void AddMenuHandler(QWidget* control, const QString& item, std::function<void()>
 
 bool Applies(const QString& item)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        const bool editable = !line->isReadOnly();
-        if (item == QLatin1String("EditUndo"))
-            return editable && line->isUndoAvailable();
-        if (item == QLatin1String("EditCut") || item == QLatin1String("EditClear"))
-            return editable && line->hasSelectedText();
-        if (item == QLatin1String("EditCopy"))
-            return line->hasSelectedText();
-        if (item == QLatin1String("EditPaste"))
-            return editable && clipboardHasText();
-        if (item == QLatin1String("EditSelectAll"))
-            return !line->text().isEmpty();
+    TextState state;
+    if (!withFocusedText([&](auto* edit) { state = stateOf(edit); }))
         return false;
-    }
-    if (const Handlers* h = answeringControl(item)) {
-        Q_UNUSED(h);
-        auto* browser = qobject_cast<QTextEdit*>(focus);
-        if (item == QLatin1String("EditCopy"))
-            return browser && browser->textCursor().hasSelection();
-        if (item == QLatin1String("EditSelectAll"))
-            return browser && !browser->document()->isEmpty();
-        return !browser || !browser->isReadOnly();
-    }
-    auto* plain = qobject_cast<QPlainTextEdit*>(focus);
-    auto* rich = qobject_cast<QTextEdit*>(focus);
-    if (!plain && !rich)
-        return false;
-    const bool editable = plain ? !plain->isReadOnly() : !rich->isReadOnly();
-    const QTextCursor cursor = plain ? plain->textCursor() : rich->textCursor();
-    const QTextDocument* doc = plain ? plain->document() : rich->document();
     if (item == QLatin1String("EditUndo"))
-        return editable && doc->isUndoAvailable();
+        return state.editable && state.undo;
     if (item == QLatin1String("EditCut") || item == QLatin1String("EditClear"))
-        return editable && cursor.hasSelection();
+        return state.editable && state.selection;
     if (item == QLatin1String("EditCopy"))
-        return cursor.hasSelection();
+        return state.selection;
     if (item == QLatin1String("EditPaste"))
-        return editable && clipboardHasText();
+        return state.editable && clipboardHasText();
     if (item == QLatin1String("EditSelectAll"))
-        return !doc->isEmpty();
+        return state.text;
     return false;
 }
 
@@ -111,41 +143,7 @@ bool Perform(const QString& item)
         h->byItem.value(item)();
         return true;
     }
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (item == QLatin1String("EditUndo"))
-            line->undo();
-        else if (item == QLatin1String("EditCut"))
-            line->cut();
-        else if (item == QLatin1String("EditCopy"))
-            line->copy();
-        else if (item == QLatin1String("EditPaste"))
-            line->paste();
-        else if (item == QLatin1String("EditClear"))
-            line->del();
-        else if (item == QLatin1String("EditSelectAll"))
-            line->selectAll();
-        return true;
-    }
-    auto run = [&](auto* edit) {
-        if (item == QLatin1String("EditUndo"))
-            edit->undo();
-        else if (item == QLatin1String("EditCut"))
-            edit->cut();
-        else if (item == QLatin1String("EditCopy"))
-            edit->copy();
-        else if (item == QLatin1String("EditPaste"))
-            edit->paste();
-        else if (item == QLatin1String("EditClear"))
-            edit->textCursor().removeSelectedText();
-        else if (item == QLatin1String("EditSelectAll"))
-            edit->selectAll();
-    };
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
-        run(plain);
-    else if (auto* rich = qobject_cast<QTextEdit*>(focus))
-        run(rich);
-    return true;
+    return withFocusedText([&](auto* edit) { run(edit, item); });
 }
 
 } // namespace EditCommands
