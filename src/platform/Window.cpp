@@ -51,10 +51,10 @@ QHash<QString, QPointer<Window>>& openWindows()
 // Floating windows stay above the oldest open document window.
 QWidget* floatingOwner(const Window* self)
 {
-    QWidget* owner = nullptr;
+    Window* owner = nullptr;
     for (const auto& w : openWindows()) {
         if (w && w != self && w->Properties().frame == WindowProperties::Frame::Document && !w->IsClosed()) {
-            if (!owner || w->Key() == QLatin1String("Window1.Window1"))
+            if (!owner || w->Serial() < owner->Serial())
                 owner = w;
         }
     }
@@ -73,6 +73,7 @@ Window* GetImplicitWindow(const QString& key)
 
 Window::Window(const QString& key)
     : m_key(key)
+    , m_serial(++s_windowsMade)
 {
     setObjectName(key.section(QLatin1Char('.'), -1));
     m_content = new WindowContent(this);

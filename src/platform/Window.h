@@ -24,6 +24,8 @@ public:
     ~Window() override;
 
     QString Key() const { return m_key; }
+    // Rises with every window made: tells which of two windows is the older.
+    quint64 Serial() const { return m_serial; }
 
     void Constructor();
 
@@ -79,6 +81,8 @@ private:
     void finishClosing();
 
     QString m_key;
+    quint64 m_serial;
+    static inline quint64 s_windowsMade = 0;
     WindowProperties m_properties;
     WindowContent* m_content = nullptr;
     MenuBar* m_menuBarModel = nullptr;
