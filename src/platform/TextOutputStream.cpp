@@ -31,13 +31,18 @@ void TextOutputStream::WriteLine(const QString& text)
     while (left > 0) {
         const qint64 written = m_device->write(data, left);
         if (written <= 0) {
-            m_failed = true;
-            m_error = SystemReason(m_device->errorString());
+            fail();
             return;
         }
         data += written;
         left -= written;
     }
+}
+
+void TextOutputStream::fail()
+{
+    m_failed = true;
+    m_error = SystemReason(m_device->errorString());
 }
 
 bool TextOutputStream::Close()
@@ -48,28 +53,20 @@ bool TextOutputStream::Close()
     if (auto* save = qobject_cast<QSaveFile*>(m_device.get())) {
         // commit() of a partly flushed file reports success and keeps the cut file, so the
         // buffer goes out first. A partial flush gives no reason; the retry meets the error.
-        if (!m_failed && !save->flush() && !save->flush()) {
-            m_failed = true;
-            m_error = SystemReason(save->errorString());
-        }
+        if (!m_failed && !save->flush() && !save->flush())
+            fail();
         if (m_failed) {
             save->cancelWriting();
             return false;
         }
-        if (!save->commit()) {
-            m_failed = true;
-            m_error = SystemReason(save->errorString());
-        }
+        if (!save->commit())
+            fail();
         return !m_failed;
     }
-    if (!m_failed && !m_device->flush()) {
-        m_failed = true;
-        m_error = SystemReason(m_device->errorString());
-    }
+    if (!m_failed && !m_device->flush())
+        fail();
     m_device->close();
-    if (!m_failed && m_device->error() != QFileDevice::NoError) {
-        m_failed = true;
-        m_error = SystemReason(m_device->errorString());
-    }
+    if (!m_failed && m_device->error() != QFileDevice::NoError)
+        fail();
     return !m_failed;
 }

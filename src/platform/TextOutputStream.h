@@ -22,6 +22,9 @@ public:
     QString ErrorString() const { return m_error; }
 
 private:
+    // Records the failure with the system's reason.
+    void fail();
+
     std::unique_ptr<QFileDevice> m_device;
     bool m_failed = false;
     bool m_closed = false;
