@@ -1,5 +1,7 @@
 #include "cardfiles/CardPageImporter.h"
 
+#include "platform/TextFunctions.h"
+
 #include <QStringView>
 
 // clang-format off
@@ -32,17 +34,10 @@ namespace {
 const QLatin1String ProgramName("Ombrelix");
 const QLatin1String EndTag("</I>");
 
-// The text is walked in UTF-16 units, but every count below is in characters: a surrogate
-// pair is one character, as Len() counts it. The markers and the end tag are ASCII, so a
-// match found in UTF-16 always starts on a character boundary.
-qsizetype forward(QStringView text, qsizetype at, qsizetype chars)
-{
-    const qsizetype size = text.size();
-    for (; chars > 0 && at < size; --chars)
-        at += (text[at].isHighSurrogate() && at + 1 < size && text[at + 1].isLowSurrogate()) ? 2 : 1;
-    return at;
-}
-
+// The text is walked in UTF-16 units, but every count is in characters, as Len() counts
+// them: a surrogate pair is one character (CharsForward going on, backward going back). The
+// markers and the end tag are ASCII, so a match found in UTF-16 always starts on a
+// character boundary.
 qsizetype backward(QStringView text, qsizetype at, qsizetype chars, qsizetype floor)
 {
     for (; chars > 0 && at > floor; --chars)
@@ -67,7 +62,7 @@ qsizetype find(QStringView text, QLatin1String needle, qsizetype from)
 
 QString CardPageImporter::PageSignature(const QString& page)
 {
-    const qsizetype end = forward(page, 0, 125);
+    const qsizetype end = CharsForward(page, 0, 125);
     const qsizetype begin = backward(page, end, 8, 0);
     return page.mid(begin, end - begin);
 }
@@ -88,7 +83,7 @@ std::array<QString, FishCard::FieldCount> CardPageImporter::Cut(const QString& p
         const ImportMarker& m = ImportMarkerTable[row];
         const qsizetype found = find(text, QLatin1String(m.marker), rest);
         // A missing marker counts as position 0: only the skip count moves on.
-        const qsizetype cutStart = found < 0 ? forward(text, rest, m.skip) : forward(text, found, m.skip + 1);
+        const qsizetype cutStart = found < 0 ? CharsForward(text, rest, m.skip) : CharsForward(text, found, m.skip + 1);
         const qsizetype tag = find(text, EndTag, cutStart);
         if (tag >= 0) {
             // Of the characters before the end tag, the last trim - 1 are left out.

@@ -20,21 +20,17 @@ QString LeftB(const QString& text, int n)
     return QString::fromUtf8(text.toUtf8().left(n));
 }
 
-namespace {
-
-// UTF-16 index at which the character with the given code point index begins.
-qsizetype unitIndexOfChar(const QString& text, qsizetype chars)
+qsizetype CharsForward(QStringView text, qsizetype at, qsizetype chars)
 {
-    qsizetype i = 0;
-    for (qsizetype c = 0; c < chars && i < text.size(); ++c)
-        i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
-    return i;
+    const qsizetype size = text.size();
+    for (; chars > 0 && at < size; --chars)
+        at += (text[at].isHighSurrogate() && at + 1 < size && text[at + 1].isLowSurrogate()) ? 2 : 1;
+    return at;
 }
-
-} // namespace
 
 int Len(const QString& text)
 {
+    // A surrogate pair counts once.
     int n = 0;
     for (qsizetype i = 0; i < text.size(); ++n)
         i += (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
@@ -45,7 +41,7 @@ QString Left(const QString& text, int n)
 {
     if (n <= 0)
         return QString();
-    return text.left(unitIndexOfChar(text, n));
+    return text.left(CharsForward(text, 0, n));
 }
 
 QString Right(const QString& text, int n)
@@ -55,5 +51,5 @@ QString Right(const QString& text, int n)
     const int total = Len(text);
     if (n >= total)
         return text;
-    return text.mid(unitIndexOfChar(text, total - n));
+    return text.mid(CharsForward(text, 0, total - n));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // String helpers with the counting rules the card files rely on: the *B functions count
 // the bytes of the UTF-8 form, the others count characters (Unicode code points, so a
@@ -20,3 +21,6 @@ QString Right(const QString& text, int n);
 
 // Number of characters.
 int Len(const QString& text);
+
+// The UTF-16 index reached by moving on chars characters from index at (at most to the end).
+qsizetype CharsForward(QStringView text, qsizetype at, qsizetype chars);
