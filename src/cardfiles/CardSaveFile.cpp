@@ -20,21 +20,10 @@ QString SaveName(const QString& typedName)
 
 QString LineFromField(const QString& fieldText)
 {
-    QString line;
-    line.reserve(fieldText.size());
-    for (qsizetype i = 0; i < fieldText.size(); ++i) {
-        const QChar c = fieldText.at(i);
-        if (c == CR) {
-            // A pasted CR LF pair is one line break, not two.
-            if (i + 1 < fieldText.size() && fieldText.at(i + 1) == LF)
-                ++i;
-            line.append(CR);
-        } else if (c == LF) {
-            line.append(CR);
-        } else {
-            line.append(c);
-        }
-    }
+    // Every line break, a pasted CR LF pair included, becomes one CR.
+    QString line = fieldText;
+    line.replace(QStringLiteral("\r\n"), QString(CR));
+    line.replace(LF, CR);
     return line;
 }
 
