@@ -2,7 +2,6 @@
 
 #include "infowindows/ProjectPictures.h"
 #include "platform/ControlSpec.h"
-#include "platform/Timer.h"
 
 Splash::Splash()
     : Window(QStringLiteral("Splash.Splash"))
@@ -58,11 +57,6 @@ void Splash::_CreateControls0()
                 .schedule(0, 2000)
                 .onAction(handler(&Splash::Splashtimer_Action)),
         });
-
-    // Closed early by its close box, the splash must not be closed a second time by a
-    // timer still running until the window is actually deleted.
-    if (auto* timer = Find<Timer>(QStringLiteral("Splashtimer")))
-        connect(this, &Window::closed, timer, [timer] { timer->SetMode(0); });
 }
 
 void Splash::Splashtimer_Action()

@@ -148,6 +148,11 @@ void Window::finishClosing()
     auto it = openWindows().find(m_key);
     if (it != openWindows().end() && *it == this)
         openWindows().erase(it);
+    // The window is gone for the program from here on, though Qt deletes it a little later:
+    // none of its timers may fire in between.
+    for (const auto& c : m_controls)
+        if (auto* timer = qobject_cast<Timer*>(c.data()))
+            timer->SetMode(0);
     emit closed();
     deleteLater();
 }
