@@ -76,7 +76,11 @@ class PlatformWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RuntimeInstallFrenchTranslation(); }
+    void initTestCase()
+    {
+        RuntimeKeepNoSettings();
+        RuntimeInstallFrenchTranslation();
+    }
     void init()
     {
         Probe::made = Probe::opened = Probe::ticks = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -57,6 +58,17 @@ void RuntimeInstallFrenchTranslation()
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
+void RuntimeKeepNoSettings()
+{
+    // Qt's file dialog records its history (visited folders, side bar) in the user's settings
+    // each time one closes, and has no switch for it. Qt's user settings are pointed below a
+    // device, where no folder can ever be made: they read as empty and every write fails
+    // quietly, so the program leaves nothing in the user's home.
+    const QString nowhere = QStringLiteral("/dev/null/ombrelix-keeps-no-settings");
+    for (const auto format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+}
+
 void RuntimeInit(int& argc, char** argv)
 {
     // The program takes no argument: Qt is handed the program's name alone, so that no
@@ -66,6 +78,7 @@ void RuntimeInit(int& argc, char** argv)
     if (!QCoreApplication::instance())
         g_qtApp = std::make_unique<QApplication>(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    RuntimeKeepNoSettings();
     RuntimeInstallFrenchTranslation();
 }
 
@@ -92,6 +105,10 @@ int RuntimeRun()
 int RuntimeExit(int status)
 {
     g_app.reset();
+    // Qt's own application object goes last, once every window is gone, and before main
+    // returns: destroyed among the C library's exit handlers it would outlive the platform
+    // plug-in and the statics it relies on.
+    g_qtApp.reset();
     return status;
 }
 

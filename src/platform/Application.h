@@ -21,6 +21,8 @@ Application* RuntimeApplication();
 // Makes the Qt application object (when there is none yet) and loads Qt's French texts.
 // The arguments are not used: the program takes none.
 void RuntimeInit(int& argc, char** argv);
+// Keeps Qt from writing settings of its own (the file dialogs' history) anywhere.
+void RuntimeKeepNoSettings();
 // Loads Qt's own French texts (dialog buttons, field context menus) whatever the locale.
 void RuntimeInstallFrenchTranslation();
 // Takes ownership of the application object.
@@ -29,7 +31,7 @@ void RuntimeRegisterAppObject(Application* app);
 void RunFrameworkInitialization(void (*startup)());
 // The event loop; returns the exit code given to Quit.
 int RuntimeRun();
-// Destroys the application object; returns the status the process should exit with.
+// Destroys the application object, then Qt's; returns the status the process should exit with.
 int RuntimeExit(int status);
 
 // Ends the application with that exit status, asking nothing. Every running event loop,

@@ -23,6 +23,7 @@ CardFixture::CardFixture(Pictures pictures)
             QFile::copy(QStringLiteral(OMBRELIX_SOURCE_RESOURCES "/") + QLatin1String(name),
                 resourcesFolder() + QLatin1Char('/') + QLatin1String(name));
     }
+    RuntimeKeepNoSettings();
     RuntimeInstallFrenchTranslation();
     Folders::setProgramFolder(programFolder());
     Folders::setResourcesFolder(resourcesFolder());
