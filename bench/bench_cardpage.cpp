@@ -1,16 +1,15 @@
 // Composing and writing a card page, against a plain copy of a file of the same size.
 // Run by hand: build/bench/bench_cardpage
+#include "BenchSupport.h"
 #include "cardfiles/CardPage.h"
 #include "platform/FolderItem.h"
 #include "platform/TextOutputStream.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -18,17 +17,9 @@ namespace {
 
 constexpr int Runs = 7;
 
-// Best of several runs, in milliseconds: the least disturbed one.
 double bestOf(const std::function<void()>& work)
 {
-    double best = 1e300;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::bestOf(Runs, work);
 }
 
 // The way "Créer la fiche html" writes it.
@@ -41,26 +32,12 @@ void writePage(const FishCard& card, const FolderItem& page)
         qFatal("page not written: %s", qPrintable(out->ErrorString()));
 }
 
-FishCard typicalCard()
-{
-    FishCard card;
-    const char* texts[] = { "Scalaire", "Pterophyllum scalare", "Scalaire", "Segelflosser", "Schultze, 1823",
-        "Cichlidae", "Platax scalaris", "15 cm", "Amazonie", "24-30 °C", "6-7", "douce", "milieu, plantes", "100 cm",
-        "omnivore, vivant et congelé", "Corps haut et comprimé,\nnageoires très longues.", "10 ans",
-        "Paisible mais mange les petits poissons.", "Pond sur support vertical.", "Difficile à voir." };
-    for (int i = 0; i < FishCard::FieldCount; ++i)
-        card.fields[size_t(i)] = QString::fromUtf8(texts[i]);
-    card.fliename = QStringLiteral("./scalaire.jpg");
-    card.difficulty = 2;
-    return card;
-}
-
 FishCard bigCard(qsizetype totalBytes)
 {
     // Mostly ASCII with an accent and a line break now and then, as typed text is.
     const QString chunk = QStringLiteral("Poisson de fond aimant la végétation, un peu timide.\n");
     const qsizetype perField = totalBytes / FishCard::FieldCount;
-    FishCard card = typicalCard();
+    FishCard card = BenchSupport::typicalCard();
     for (auto& field : card.fields)
         field = chunk.repeated(perField / chunk.toUtf8().size());
     return card;
@@ -75,7 +52,7 @@ int main(int argc, char** argv)
     const QString folder = dir.path();
     constexpr qsizetype TenMB = 10 * 1000 * 1000;
 
-    const FishCard typical = typicalCard();
+    const FishCard typical = BenchSupport::typicalCard();
     const FishCard big = bigCard(TenMB);
     const FolderItem page(folder + QStringLiteral("/page.html"));
 

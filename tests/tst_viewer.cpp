@@ -1,17 +1,22 @@
 // "Voir la fiche" and the viewer window.
 #include "app/Module1.h"
 #include "cardfiles/htmlshow.h"
+#include "editor/FishCard.h"
 #include "editor/Window1.h"
 #include "platform/Controls.h"
 #include "platform/EditCommands.h"
 #include "platform/ModalScript.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 
 #include <memory>
 
@@ -36,6 +41,61 @@ QString cheeckOf(htmlshow* w)
     return w->Find<EditField>(QStringLiteral("cheeck"))->Text();
 }
 
+// The labels of the page's rows, as a browser shows them.
+const QStringList RowLabels = { QStringLiteral("Nom scientifique"), QStringLiteral("Nom commun (F.)"),
+    QStringLiteral("Nom commun (D.)"), QStringLiteral("Descripteur"), QStringLiteral("Famille"),
+    QStringLiteral("Synonyme(s)"), QStringLiteral("Taille"), QStringLiteral("Origine"), QStringLiteral("Température"),
+    QStringLiteral("pH"), QStringLiteral("Dureté"), QStringLiteral("Zone de vie"),
+    QStringLiteral("Longueur min. de l'aquarium"), QStringLiteral("Nourriture"), QStringLiteral("Description"),
+    QStringLiteral("Espérance de vie"), QStringLiteral("Comportement"), QStringLiteral("Reproduction"),
+    QStringLiteral("Dimorphisme"), QStringLiteral("Difficulté") };
+
+// A cell's text as read on screen: runs of blanks as one space.
+QString textOf(const QTextTableCell& cell)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selection().toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+}
+
+QTextTable* firstTableIn(QTextFrame* frame)
+{
+    for (QTextFrame* child : frame->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            return table;
+    return nullptr;
+}
+
+// Where the page's one picture lies in the view, or an empty rect when there is none.
+QRect pictureRect(HTMLViewer* view, QTextImageFormat* format)
+{
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            *format = it.fragment().charFormat().toImageFormat();
+            QTextCursor at(view->document());
+            at.setPosition(it.fragment().position());
+            const QRect left = view->cursorRect(at);
+            at.movePosition(QTextCursor::NextCharacter);
+            const QRect right = view->cursorRect(at);
+            return QRect(left.left(), left.top(), right.left() - left.left(), left.height());
+        }
+    }
+    return QRect();
+}
+
+// The smallest rect holding every pixel of that colour.
+QRect boundsOf(const QImage& image, QRgb colour)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 } // namespace
 
 class ViewerTest : public QObject
@@ -55,6 +115,8 @@ private slots:
     void pageThatCannotBeRead();
     void pictureFoundBesideThePage();
     void editCommandsOnTheView();
+    void laidOutAsABrowserDoes_data();
+    void laidOutAsABrowserDoes();
 
 private:
     // Writes the page of the card with this fish name, as the user would.
@@ -263,6 +325,103 @@ void ViewerTest::editCommandsOnTheView()
     for (const char* item : { "EditCut", "EditPaste", "EditClear" }) {
         EditCommands::Perform(QLatin1String(item));
         QCOMPARE(view->toHtml(), page);
+    }
+}
+
+void ViewerTest::laidOutAsABrowserDoes_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("difficulty");
+    const QStringList card = { QStringLiteral("Scalaire"), QStringLiteral("Pterophyllum scalare"),
+        QStringLiteral("Scalaire"), QStringLiteral("Segelflosser"), QStringLiteral("Schultze, 1823"),
+        QStringLiteral("Cichlidae"), QStringLiteral("Platax scalaris"), QStringLiteral("15 cm"),
+        QStringLiteral("Amazonie"), QStringLiteral("24-30 °C"), QStringLiteral("6-7"), QStringLiteral("douce"),
+        QStringLiteral("milieu, entre les plantes"), QStringLiteral("100 cm"),
+        QStringLiteral("omnivore, vivant et congelé"),
+        QStringLiteral("Corps haut et comprimé latéralement,\nnageoires dorsale et anale très longues, "
+                       "ventrales filiformes. Robe argentée barrée de quatre bandes verticales noires, "
+                       "plus ou moins marquées selon l'humeur du poisson."),
+        QStringLiteral("10 ans"), QStringLiteral("Paisible, mais mange les petits poissons."),
+        QStringLiteral("Pond sur un support vertical; les parents gardent les œufs."),
+        QStringLiteral("Difficile à voir hors de la ponte.") };
+    QTest::newRow("real card, picture beside the page") << card << QStringLiteral("nemo.png") << 4;
+    QTest::newRow("real card, picture missing") << card << QStringLiteral("absent.png") << 4;
+    // The page is "stupide.html", of 5135 bytes, with the default row (3 checked).
+    QTest::newRow("empty card") << QStringList(FishCard::FieldCount, QString()) << QString() << 3;
+}
+
+void ViewerTest::laidOutAsABrowserDoes()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, picture);
+    QFETCH(int, difficulty);
+    const QRgb blue = qRgb(0x20, 0x60, 0xC0);
+    QImage sample(40, 30, QImage::Format_RGB32);
+    sample.fill(blue);
+    QVERIFY(sample.save(f->path(QStringLiteral("nemo.png"))));
+    for (int i = 0; i < FishCard::FieldCount; ++i)
+        f->setText(QLatin1String(CardFieldNames[size_t(i)]), fields[i]);
+    f->setText(QStringLiteral("fliename"), picture);
+    const bool emptyCard = fields.first().isEmpty();
+    if (!emptyCard)
+        f->difficulty(difficulty - 1)->click();
+    writePage(fields.first());
+    if (emptyCard) {
+        // "Voir la fiche" refuses an empty fish name: open the viewer on the page as it would.
+        QCOMPARE(readBytes(f->path(QStringLiteral("stupide.html"))).size(), 5135);
+        Module1::thename = QStringLiteral("stupide.html");
+        Accessor::htmlshow()->Show();
+    } else {
+        f->click(QStringLiteral("BevelButton4"));
+    }
+    htmlshow* window = openViewer();
+    QVERIFY(window);
+    HTMLViewer* view = viewOf(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    view->document()->documentLayout()->documentSize(); // lays the whole page out
+
+    // The heading, then one table of the rows in the page's order: label, value.
+    QTextTable* outer = firstTableIn(view->document()->rootFrame());
+    QVERIFY(outer);
+    const QString heading = QString(QChar::ObjectReplacementCharacter) + QStringLiteral(" Poisson : ") + fields.first();
+    QCOMPARE(textOf(outer->cellAt(0, 0)), heading.trimmed());
+    QTextTable* rows = firstTableIn(outer);
+    QVERIFY(rows);
+    QCOMPARE(rows->rows(), int(RowLabels.size()));
+    for (int r = 0; r < rows->rows(); ++r) {
+        const QTextTableCell label = rows->cellAt(r, 0);
+        QCOMPARE(textOf(label), RowLabels[r]);
+        // NOWRAP: a label never breaks, let alone inside a word.
+        for (QTextBlock b = label.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+            QVERIFY2(b.layout()->lineCount() <= 1, qPrintable(RowLabels[r]));
+            if (b == label.lastCursorPosition().block())
+                break;
+        }
+        if (r + 1 < rows->rows())
+            QCOMPARE(textOf(rows->cellAt(r, 1)), fields[r + 1].simplified());
+    }
+    QStringList radios;
+    for (int i = 1; i <= 5; ++i)
+        radios << (i == difficulty ? QStringLiteral("◉ ") : QStringLiteral("○ ")) + QString::number(i);
+    QCOMPARE(textOf(rows->cellAt(rows->rows() - 1, 1)), radios.join(QLatin1Char(' ')));
+
+    // The picture holds its place at the page's size, drawn when found, blank when not.
+    QTextImageFormat image;
+    const QRect place = pictureRect(view, &image);
+    QCOMPARE(QSizeF(image.width(), image.height()), QSizeF(396, 300));
+    QCOMPARE(place.width(), 396);
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (picture == QLatin1String("nemo.png")) {
+        const QRect drawn = boundsOf(shown, blue);
+        QCOMPARE(drawn.size(), QSize(396, 300));
+        QVERIFY(place.contains(drawn));
+    } else {
+        const QRgb paper = view->palette().color(QPalette::Base).rgb();
+        const QImage area = shown.copy(place);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                QVERIFY2(area.pixel(x, y) == paper, "something drawn where the missing picture goes");
     }
 }
 

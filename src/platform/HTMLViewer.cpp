@@ -1,9 +1,12 @@
 #include "platform/HTMLViewer.h"
 
 #include "platform/FolderItem.h"
+#include "platform/RepairedHtml.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QImage>
 
 HTMLViewer::HTMLViewer(QWidget* parent)
     : QTextBrowser(parent)
@@ -15,10 +18,31 @@ HTMLViewer::HTMLViewer(QWidget* parent)
 void HTMLViewer::LoadPage(const FolderItem& file)
 {
     const QFileInfo info(file.Path());
-    if (!file.IsValid() || !info.isFile() || !info.isReadable()) {
-        setSource(QUrl());
+    QFile page(info.absoluteFilePath());
+    if (!file.IsValid() || !info.isFile() || !page.open(QIODevice::ReadOnly)) {
+        m_base = QUrl();
         clear();
         return;
     }
-    setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    const QString html = RepairedHtml::FromPage(page.readAll());
+    m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
+    document()->setBaseUrl(m_base);
+    setHtml(html);
+}
+
+QVariant HTMLViewer::loadResource(int type, const QUrl& name)
+{
+    const QUrl url = m_base.resolved(name);
+    if (type != QTextDocument::ImageResource)
+        return QTextBrowser::loadResource(type, url);
+    QImage picture;
+    if (url.isLocalFile())
+        picture.load(url.toLocalFile());
+    if (picture.isNull()) {
+        // A browser leaves a missing picture's place blank; the view would draw an icon
+        // there, stretched to the picture's size, for want of any picture at all.
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QUrl>
 
 class FolderItem;
 
-// Shows an HTML page from a file, read-only. Relative links and pictures in the page are
-// found beside the page's own file.
+// Shows an HTML page from a file, read-only, laid out from the tree a browser builds of it
+// (see RepairedHtml). Relative links and pictures in the page are found beside the page's
+// own file; a picture that cannot be had leaves its place empty.
 class HTMLViewer : public QTextBrowser
 {
     Q_OBJECT
@@ -15,4 +17,10 @@ public:
 
     // A missing or unreadable file shows an empty view.
     void LoadPage(const FolderItem& file);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    // The page's folder, as a URL ending in "/": what relative references are read against.
+    QUrl m_base;
 };

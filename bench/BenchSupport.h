@@ -1,0 +1,41 @@
+#pragma once
+
+// What the benchmarks share: the timing of a piece of work and the card they measure with.
+
+#include "editor/FishCard.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace BenchSupport {
+
+// Best of several runs, in milliseconds: the least disturbed one.
+inline double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+inline FishCard typicalCard()
+{
+    FishCard card;
+    const char* texts[] = { "Scalaire", "Pterophyllum scalare", "Scalaire", "Segelflosser", "Schultze, 1823",
+        "Cichlidae", "Platax scalaris", "15 cm", "Amazonie", "24-30 °C", "6-7", "douce", "milieu, plantes", "100 cm",
+        "omnivore, vivant et congelé", "Corps haut et comprimé,\nnageoires très longues.", "10 ans",
+        "Paisible mais mange les petits poissons.", "Pond sur support vertical.", "Difficile à voir." };
+    for (int i = 0; i < FishCard::FieldCount; ++i)
+        card.fields[size_t(i)] = QString::fromUtf8(texts[i]);
+    card.fliename = QStringLiteral("./scalaire.jpg");
+    card.difficulty = 2;
+    return card;
+}
+
+} // namespace BenchSupport
