@@ -24,11 +24,14 @@ bool TextInputStream::fill()
         m_buffer.resize(unread);
         m_pos = 0;
     }
-    // Doubling keeps a line of any length linear to gather.
-    if (m_buffer.capacity() < unread + ChunkSize)
-        m_buffer.reserve(std::max(unread + ChunkSize, 2 * m_buffer.capacity()));
-    m_buffer.resize(unread + ChunkSize);
-    const qint64 got = m_file->read(m_buffer.data() + unread, ChunkSize);
+    // A line longer than one read takes the rest of the file in one read, as ReadAll does,
+    // rather than through a buffer that grows and is copied step by step; doubling keeps
+    // even a file that grows while read linear.
+    const qint64 want = unread < ChunkSize ? ChunkSize : std::max<qint64>(ChunkSize, m_file->size() - m_file->pos());
+    if (m_buffer.capacity() < unread + want)
+        m_buffer.reserve(std::max(unread + want, 2 * m_buffer.capacity()));
+    m_buffer.resize(unread + want);
+    const qint64 got = m_file->read(m_buffer.data() + unread, want);
     m_buffer.resize(unread + std::max<qint64>(got, 0));
     return got > 0;
 }
