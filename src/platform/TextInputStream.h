@@ -12,7 +12,7 @@ class QFile;
 class TextInputStream
 {
 public:
-    // Bytes taken from the file at a time; a longer line is gathered over several reads.
+    // Bytes taken from the file at a time; a longer line takes the rest of the file at once.
     static constexpr qsizetype ChunkSize = 256 * 1024;
 
     // Made by FolderItem over a device it has opened.
