@@ -93,8 +93,8 @@ private slots:
     void pictureNamePrefixAccumulates();
     void namesThatStayInTheFolder_data();
     void namesThatStayInTheFolder();
-    void namesThatWouldLeaveTheFolder_data();
-    void namesThatWouldLeaveTheFolder();
+    void namesThatCannotNameAPage_data();
+    void namesThatCannotNameAPage();
     void nameTooLong();
     void folderNotWritable();
     void diskFullKeepsOldPage();
@@ -289,15 +289,20 @@ void CardPageTest::checkRefused(const QString& pageName)
     QCOMPARE(f->text(QStringLiteral("fliename")), QStringLiteral("./imagedupoisson.jpg"));
 }
 
-void CardPageTest::namesThatWouldLeaveTheFolder_data()
+void CardPageTest::namesThatCannotNameAPage_data()
 {
     QTest::addColumn<QString>("fishName");
     QTest::newRow("parent") << QStringLiteral("../dehors");
     QTest::newRow("sub-folder") << QStringLiteral("a/b");
     QTest::newRow("absolute") << QStringLiteral("/tmp/dehors");
+    // A control character would stand in the file name itself.
+    QTest::newRow("line break") << QStringLiteral("Tetra neon\n");
+    QTest::newRow("tab") << QStringLiteral("Tetra\tneon");
+    QTest::newRow("NUL") << QStringLiteral("Tetra") + QChar(0) + QStringLiteral("neon");
+    QTest::newRow("DEL") << QStringLiteral("Tetra\x7f");
 }
 
-void CardPageTest::namesThatWouldLeaveTheFolder()
+void CardPageTest::namesThatCannotNameAPage()
 {
     QFETCH(QString, fishName);
     const QString root = QFileInfo(f->programFolder()).path();

@@ -26,9 +26,13 @@ private slots:
     void programFolderLookup();
     void childAndParent();
     void writeThenReadLines();
-    void readLineKeepsCarriageReturnsAndPassesTheEnd();
+    void readLines_data();
+    void readLines();
+    void readAllKeepsEveryByte();
     void invalidUtf8BecomesReplacementCharacter();
     void replaceLeavesOldFileWholeUntilClosed();
+    void replaceInFolderRefusingNewFiles_data();
+    void replaceInFolderRefusingNewFiles();
     void failuresAreEmptyResults();
     void fileTypeRegistration();
     void pictureIsCachedOnceReadAndRetriedWhileMissing();
@@ -68,6 +72,11 @@ void FilesTest::programFolderLookup_data()
     QTest::newRow("absolute") << "/tmp/evil.html" << false;
     QTest::newRow("dot") << "." << false;
     QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("line break") << "Tetra neon\n.html" << false;
+    QTest::newRow("tab") << "Tetra\tneon.html" << false;
+    QTest::newRow("NUL") << QStringLiteral("Tetra") + QChar(0) + QStringLiteral(".html") << false;
+    QTest::newRow("DEL") << "Tetra\x7f.html" << false;
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFcarte.sav") << true;
 }
 
 void FilesTest::programFolderLookup()
@@ -128,16 +137,62 @@ void FilesTest::writeThenReadLines()
     QCOMPARE(all->ReadAll(), QStringLiteral("un\n\nGröße é\n"));
 }
 
-void FilesTest::readLineKeepsCarriageReturnsAndPassesTheEnd()
+void FilesTest::readLines_data()
 {
-    const QString path = m_program + QStringLiteral("/cr.txt");
-    writeBytes(path, QByteArray("a\rb\nlast-without-end"));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QString feff = QStringLiteral("\uFEFF");
+    QTest::newRow("LF") << QByteArray("un\n\ntrois\n") << QStringList { "un", "", "trois" };
+    QTest::newRow("CR LF") << QByteArray("un\r\n\r\ntrois\r\n") << QStringList { "un", "", "trois" };
+    QTest::newRow("lone CR stays") << QByteArray("a\rb\nc\r") << QStringList { "a\rb", "c\r" };
+    QTest::newRow("only the CR before LF goes") << QByteArray("a\r\r\n\r") << QStringList { "a\r", "\r" };
+    QTest::newRow("last line without end") << QByteArray("a\nlast") << QStringList { "a", "last" };
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("BOM on line 1") << bom + "Paracheirodon\nx\n" << QStringList { feff + "Paracheirodon", "x" };
+    QTest::newRow("BOM on a later line") << "x\r\n" + bom + "y\r\n" << QStringList { "x", feff + "y" };
+    QTest::newRow("two BOMs") << bom + bom + "z" << QStringList { feff + feff + "z" };
+    // Lines that end on, just before and just after a read's edge, a CR on one side and
+    // its LF on the other among them.
+    QByteArray edges;
+    QStringList edgeLines;
+    for (qsizetype length : { TextInputStream::ChunkSize - 2, qsizetype(0), qsizetype(1), qsizetype(2),
+             TextInputStream::ChunkSize, 3 * TextInputStream::ChunkSize + 1 }) {
+        const QByteArray line(length, char('a' + edgeLines.size()));
+        edges += line + "\r\n";
+        edgeLines << QString::fromLatin1(line);
+    }
+    QTest::newRow("reads' edges") << edges << edgeLines;
+    QTest::newRow("accents across an edge") << QByteArray(TextInputStream::ChunkSize - 1, 'x') + "\xc3\xa9\n"
+                                            << QStringList { QString(TextInputStream::ChunkSize - 1, 'x') + "é" };
+}
+
+// Line by line, then the empty text past the end, as often as asked.
+void FilesTest::readLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QString path = m_program + QStringLiteral("/lines.txt");
+    writeBytes(path, bytes);
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
-    QCOMPARE(in->ReadLine(), QStringLiteral("a\rb"));
-    QCOMPARE(in->ReadLine(), QStringLiteral("last-without-end"));
+    for (const QString& line : lines)
+        QCOMPARE(in->ReadLine(), line);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(in->ReadLine(), QString());
+}
+
+// ReadAll changes no line end and keeps a leading byte-order mark; after some lines it gives
+// exactly the rest.
+void FilesTest::readAllKeepsEveryByte()
+{
+    const QString path = m_program + QStringLiteral("/all.txt");
+    writeBytes(path, "\xEF\xBB\xBFun\r\ndeux\rtrois\n");
+    QCOMPARE(FolderItem(path).OpenAsTextFile()->ReadAll(), QStringLiteral("\uFEFFun\r\ndeux\rtrois\n"));
+    auto in = FolderItem(path).OpenAsTextFile();
+    QCOMPARE(in->ReadLine(), QStringLiteral("\uFEFFun"));
+    QCOMPARE(in->ReadAll(), QStringLiteral("deux\rtrois\n"));
+    QCOMPARE(in->ReadAll(), QString());
 }
 
 void FilesTest::invalidUtf8BecomesReplacementCharacter()
@@ -173,6 +228,56 @@ void FilesTest::replaceLeavesOldFileWholeUntilClosed()
     QCOMPARE(readBytes(file.Path()), QByteArray("old page\n"));
     QVERIFY(out->Close());
     QCOMPARE(readBytes(file.Path()), QByteArray("new page\n"));
+}
+
+void FilesTest::replaceInFolderRefusingNewFiles_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("existing writable file: written in place") << true << true << QString();
+    QTest::newRow("no file yet") << false << false << QStringLiteral("permission refusée");
+    QTest::newRow("existing protected file")
+        << true << false << QStringLiteral("le fichier existant est protégé en écriture");
+}
+
+// Where no file may be made beside the target, the new text goes into the existing file
+// itself, and nowhere else; the reasons for refusing are French.
+void FilesTest::replaceInFolderRefusingNewFiles()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, writable);
+    QFETCH(QString, reason);
+    const QString shared = m_program + QStringLiteral("/partage");
+    QVERIFY(QDir().mkpath(shared));
+    const FolderItem file(shared + QStringLiteral("/carte.sav"));
+    if (exists) {
+        writeBytes(file.Path(), "ancienne carte\n");
+        QVERIFY(QFile::setPermissions(file.Path(),
+            writable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther
+                     : QFile::ReadOwner | QFile::ReadOther));
+    }
+
+    bool written = false;
+    QString error;
+    {
+        const FolderRefusingNewFiles refusing(shared);
+        if (!refusing.failure().isEmpty())
+            QSKIP(qPrintable(refusing.failure()));
+        if (auto out = file.ReplaceTextFile()) {
+            out->WriteLine(QStringLiteral("nouvelle carte"));
+            written = out->Close();
+            error = out->ErrorString();
+        } else {
+            error = file.LastError();
+        }
+    }
+
+    QCOMPARE(error, reason);
+    QCOMPARE(written, reason.isEmpty());
+    QCOMPARE(readBytes(file.Path()), !exists ? QByteArray() : writable ? "nouvelle carte\n" : "ancienne carte\n");
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        exists ? QStringList { QStringLiteral("carte.sav") } : QStringList());
 }
 
 void FilesTest::failuresAreEmptyResults()

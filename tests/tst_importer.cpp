@@ -300,6 +300,7 @@ void ImporterTest::signature_data()
     const QString page = SampleCardPage::page(plainFields(), Picture);
     QTest::newRow("card page") << page << true;
     QTest::newRow("CRLF line ends") << SampleCardPage::page(plainFields(), Picture, QStringLiteral("\r\n")) << false;
+    QTest::newRow("byte-order mark") << QChar(0xFEFF) + page << false;
     QTest::newRow("name alone") << "Ombrelix" << true;
     QTest::newRow("short, name last") << "fiche Ombrelix" << true;
     QTest::newRow("short, name first") << "Ombrelix fiche" << false;
@@ -363,6 +364,8 @@ void ImporterTest::refused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("CRLF line ends") << SampleCardPage::page(plainFields(), Picture, QStringLiteral("\r\n")).toUtf8();
+    // The mark is one more character before the program's name.
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + SampleCardPage::page(plainFields(), Picture).toUtf8();
     QTest::newRow("other HTML") << QByteArray("<html><head><title>Poisson</title></head><body>Nom</body></html>\n");
     QTest::newRow("empty file") << QByteArray();
 }

@@ -118,6 +118,8 @@ private slots:
     void loadNameTest();
     void loadReadsTwentyLines_data();
     void loadReadsTwentyLines();
+    void crLfFileMakesTheSamePageAsItsLfTwin();
+    void saveInFolderRefusingNewFiles();
     void saveFailure_data();
     void saveFailure();
     void saveFailureKeepsOlderFile_data();
@@ -188,6 +190,7 @@ void SaveFileTest::saveName_data()
                                   << "a..sav";
     QTest::newRow("accented letter") << "Néon"
                                      << "Néon.sav";
+    QTest::newRow("leading byte-order mark") << QStringLiteral("\uFEFFcarte") << QStringLiteral("\uFEFFcarte.sav");
 }
 
 // The file lands under the normalised name in the folder chosen, not in the program's folder,
@@ -327,7 +330,8 @@ void SaveFileTest::typedLineBreaksRoundTrip_data()
     QTest::newRow("dip") << 19;
 }
 
-// Return typed in a multi-line field is stored as one CR and comes back as a line break.
+// Return typed in a multi-line field is stored as one CR and comes back as a line break,
+// except at the very end of the text.
 void SaveFileTest::typedLineBreaksRoundTrip()
 {
     QFETCH(int, index);
@@ -347,11 +351,13 @@ void SaveFileTest::typedLineBreaksRoundTrip()
     expected[index] = "Pres du fond\r\rparmi les plantes\r";
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), expected.join('\n'));
 
+    // The last break and the line's own end read as one CR LF line end: that break alone is lost.
+    const QString loaded = QStringLiteral("Pres du fond\n\nparmi les plantes");
     field->SetText(QStringLiteral("autre"));
     loadFrom(f->path(QStringLiteral("carte.sav")));
-    QCOMPARE(field->Text(), typed);
+    QCOMPARE(field->Text(), loaded);
     QStringList others = hintTexts();
-    others[index] = typed;
+    others[index] = loaded;
     QCOMPARE(fields(), others);
 }
 
@@ -467,6 +473,21 @@ void SaveFileTest::loadReadsTwentyLines_data()
     first20File.chop(1);
     QStringList replaced = hintTexts();
     replaced[0] = QStringLiteral("\uFFFD\uFFFD bleu");
+    QByteArray crLf = HintFile;
+    crLf.replace("\n", "\r\n");
+    // zv holds a line break of its own, stored as one CR.
+    QByteArray ownCr = HintFile;
+    ownCr.replace("de fond, de surface", "de fond,\rde surface");
+    QByteArray ownCrCrLf = ownCr;
+    ownCrCrLf.replace("\n", "\r\n");
+    QStringList ownCrFields = hintTexts();
+    ownCrFields[12].replace(QStringLiteral("de fond, de surface"), QStringLiteral("de fond,\nde surface"));
+    QByteArray bomLater = HintFile;
+    bomLater.replace("\nGenre", "\n\xEF\xBB\xBFGenre");
+    QStringList bomFirstFields = hintTexts();
+    bomFirstFields[0].prepend(QChar(0xFEFF));
+    QStringList bomLaterFields = hintTexts();
+    bomLaterFields[1].prepend(QChar(0xFEFF));
 
     QTest::newRow("empty file") << QByteArray() << QStringList(20, QString());
     QTest::newRow("5 lines") << QByteArray("un\ndeux\ntrois\nquatre\ncinq\n") << five;
@@ -474,6 +495,12 @@ void SaveFileTest::loadReadsTwentyLines_data()
     QTest::newRow("empty line 7") << hintFileWithout7 << hintsWithout7;
     QTest::newRow("no final line end") << first20File << noFinalLineEnd;
     QTest::newRow("not UTF-8") << HintFile.mid(HintFile.indexOf('\n')).prepend("\xff\xfe bleu") << replaced;
+    QTest::newRow("LF") << HintFile << hintTexts();
+    QTest::newRow("CR LF") << crLf << hintTexts();
+    QTest::newRow("a field's own CR") << ownCr << ownCrFields;
+    QTest::newRow("a field's own CR, CR LF") << ownCrCrLf << ownCrFields;
+    QTest::newRow("BOM on line 1") << "\xEF\xBB\xBF" + HintFile << bomFirstFields;
+    QTest::newRow("BOM on a later line") << bomLater << bomLaterFields;
 }
 
 // Whatever the file's length, each field gets its line (or the empty text past the end);
@@ -498,6 +525,61 @@ void SaveFileTest::loadReadsTwentyLines()
     QCOMPARE(Module1::iscreated, true);
     QCOMPARE(Module1::thename, QStringLiteral("Neon.html"));
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), content);
+}
+
+// A card file whose lines end in CR LF (saved again on another system, sent by mail) is the
+// same card as its LF twin, down to the page made from it.
+void SaveFileTest::crLfFileMakesTheSamePageAsItsLfTwin()
+{
+    QByteArray lf = HintFile;
+    lf.replace("Titre de la fiche", "Tetra neon");
+    lf.replace("de fond, de surface", "de fond,\rde surface");
+    QByteArray crLf = lf;
+    crLf.replace("\n", "\r\n");
+    const QString page = f->path(QStringLiteral("Tetra neon.html"));
+
+    QList<QByteArray> pages;
+    for (const QByteArray& file : { lf, crLf }) {
+        writeBytes(f->path(QStringLiteral("carte.sav")), file);
+        loadFrom(f->path(QStringLiteral("carte.sav")));
+        f->setText(QStringLiteral("fliename"), QStringLiteral("neon.jpg"));
+        f->click(QStringLiteral("BevelButton3"));
+        QCOMPARE(entries(f->programFolder()), (QStringList { "carte.sav", QStringLiteral("Tetra neon.html") }));
+        pages << readBytes(page);
+        QVERIFY(QFile::remove(page));
+    }
+
+    QCOMPARE(pages[1], pages[0]);
+    QCOMPARE(pages[0].count('\n'), 29 + 1); // zv's own line break
+    const QString success = QStringLiteral(
+        "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Ombrelix");
+    QCOMPARE(ModalScript::messages(), (QStringList { Loaded, success, Loaded, success }));
+}
+
+// A shared folder that takes no new file still lets a save replace a card file there; a new
+// name there is refused with the system's reason.
+void SaveFileTest::saveInFolderRefusingNewFiles()
+{
+    const QString shared = f->path(QStringLiteral("partage"));
+    QVERIFY(QDir().mkpath(shared));
+    writeBytes(shared + QStringLiteral("/carte.sav"), "ancienne carte\n");
+    QVERIFY(QFile::setPermissions(shared + QStringLiteral("/carte.sav"),
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    {
+        const FolderRefusingNewFiles refusing(shared);
+        if (!refusing.failure().isEmpty())
+            QSKIP(qPrintable(refusing.failure()));
+        saveAs(shared + QStringLiteral("/carte.sav"));
+        saveAs(shared + QStringLiteral("/autre"));
+    }
+
+    QCOMPARE(readBytes(shared + QStringLiteral("/carte.sav")), HintFile);
+    QCOMPARE(entries(shared), QStringList { QStringLiteral("carte.sav") });
+    const QStringList messages = ModalScript::messages();
+    QCOMPARE(messages.size(), 1);
+    const QString prefix
+        = QStringLiteral("Impossible d'enregistrer le fichier « %1/autre.sav » : ").arg(QDir::cleanPath(shared));
+    QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
 }
 
 void SaveFileTest::saveFailure_data()

@@ -43,6 +43,7 @@ void TextFunctionsTest::inStrB_data()
                                     << "a" << 0;
     QTest::newRow("empty text") << 0 << ""
                                 << ".sav" << 0;
+    QTest::newRow("after byte-order mark") << 0 << QStringLiteral("\uFEFFcarte.sav") << ".sav" << 9;
 }
 
 void TextFunctionsTest::inStrB()
@@ -65,6 +66,9 @@ void TextFunctionsTest::leftB_data()
     QTest::newRow("negative") << "abc" << -3 << "";
     QTest::newRow("past end") << "abc" << 10 << "abc";
     QTest::newRow("after accent") << QStringLiteral("Néon.sav") << 6 << QStringLiteral("Néon.");
+    // U+FEFF is three bytes like any other character of its range, and stays.
+    QTest::newRow("byte-order mark kept") << QStringLiteral("\uFEFFcarte.sav") << 9 << QStringLiteral("\uFEFFcarte.");
+    QTest::newRow("byte-order mark alone") << QStringLiteral("\uFEFFab") << 3 << QStringLiteral("\uFEFF");
 }
 
 void TextFunctionsTest::leftB()

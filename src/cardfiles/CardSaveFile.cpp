@@ -20,10 +20,19 @@ QString SaveName(const QString& typedName)
 
 QString LineFromField(const QString& fieldText)
 {
-    // Every line break, a pasted CR LF pair included, becomes one CR.
-    QString line = fieldText;
-    line.replace(QStringLiteral("\r\n"), QString(CR));
-    line.replace(LF, CR);
+    // Every line break, a pasted CR LF pair included, becomes one CR: one pass, as the text
+    // may be megabytes long.
+    QString line(fieldText.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    const QChar* in = fieldText.constData();
+    const QChar* const end = in + fieldText.size();
+    while (in < end) {
+        const QChar c = *in++;
+        if (c == CR && in < end && *in == LF)
+            ++in;
+        *out++ = c == LF ? CR : c;
+    }
+    line.truncate(out - line.constData());
     return line;
 }
 

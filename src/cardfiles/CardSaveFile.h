@@ -8,7 +8,10 @@
 
 // The card save file: the 20 descriptive fields, one line each in card field order, and
 // nothing else. A line break inside a field is kept as one CR byte within its line, so a
-// value never spans two lines of the file.
+// value never spans two lines of the file. A CR right before the LF that ends a line is read
+// as part of that line end (files from elsewhere end their lines with CR LF): so the one text
+// that does not come back whole is a field ending with a line break, which loses that last
+// break.
 namespace CardSaveFile {
 
 using Lines = std::array<QString, FishCard::FieldCount>;

@@ -136,7 +136,7 @@ void Window1::BevelButton5_Action()
 
     const CardSaveFile::Lines lines = CardSaveFile::LinesFromFields(Card().fields);
     // Written beside the target and renamed over it on Close(), so a failed save leaves an
-    // older card file whole.
+    // older card file whole (in a folder that takes no new file, written in place).
     const auto stream = target.ReplaceTextFile();
     if (!stream) {
         failed(target.LastError());
@@ -287,7 +287,8 @@ void Window1::BevelButton3_Action()
             name, QStringLiteral("ce nom ne peut pas servir de nom de fichier dans le dossier du programme")));
         return;
     }
-    // Written whole beside the old page and renamed over it, so a failure leaves the old one.
+    // Written whole beside the old page and renamed over it, so a failure leaves the old one
+    // (in a folder that takes no new file, written in place).
     const auto out = page.ReplaceTextFile();
     if (!out) {
         MsgBox(pageFailure(name, page.LastError()));

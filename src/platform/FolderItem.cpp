@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QSaveFile>
 
+#include <algorithm>
+
 FolderItem::FolderItem(const QString& absolutePath)
     : m_path(absolutePath.isEmpty() ? QString() : QDir::cleanPath(absolutePath))
 { }
@@ -38,10 +40,21 @@ bool FolderItem::IsFolder() const
     return IsValid() && QFileInfo(m_path).isDir();
 }
 
+namespace {
+
+// A line break, a tab or a NUL in a file name would make a file no one can type or list
+// cleanly, and a NUL would cut the name short.
+bool holdsControlCharacter(const QString& name)
+{
+    return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+} // namespace
+
 FolderItem FolderItem::Child(const QString& name) const
 {
     if (!IsValid() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        || name.contains(QLatin1Char('/')) || holdsControlCharacter(name))
         return FolderItem();
     return FolderItem(m_path + QLatin1Char('/') + name);
 }
@@ -83,13 +96,22 @@ std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
         m_lastError = QStringLiteral("c'est un dossier");
         return nullptr;
     }
-    auto file = std::make_unique<QSaveFile>(m_path);
-    if (!file->open(QIODevice::WriteOnly)) {
-        m_lastError = SystemReason(file->errorString());
+    const QFileInfo target(m_path);
+    if (target.exists() && !target.isWritable()) {
+        m_lastError = QStringLiteral("le fichier existant est protégé en écriture");
         return nullptr;
     }
-    m_lastError.clear();
-    return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(file)));
+    auto file = std::make_unique<QSaveFile>(m_path);
+    if (file->open(QIODevice::WriteOnly)) {
+        m_lastError.clear();
+        return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(file)));
+    }
+    // A shared folder may let us change a file but not make one beside it: there the new
+    // text can only go into the existing file itself, as a plain create-and-write would.
+    if (target.isFile() && !QFileInfo(target.path()).isWritable())
+        return openPlain(m_path, QIODevice::WriteOnly | QIODevice::Truncate, m_lastError);
+    m_lastError = SystemReason(file->errorString());
+    return nullptr;
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const
@@ -106,7 +128,8 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const
         return nullptr;
     }
     auto file = std::make_unique<QFile>(m_path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    // The stream gathers its lines in a buffer of its own.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_lastError = SystemReason(file->errorString());
         return nullptr;
     }

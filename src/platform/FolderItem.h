@@ -26,7 +26,8 @@ public:
     bool IsFolder() const;
 
     // The item of that name inside this folder, existing or not. A name that would leave
-    // the folder (a path separator, "." or "..") or is empty gives no reference.
+    // the folder (a path separator, "." or ".."), holds a control character (below U+0020,
+    // or U+007F) or is empty gives no reference.
     FolderItem Child(const QString& name) const;
 
     // Creates or empties the file; the stream writes from its start.
@@ -34,7 +35,8 @@ public:
     // Writes after the file's present end.
     std::unique_ptr<TextOutputStream> AppendToTextFile() const;
     // Writes a new file beside the target and renames it over the target on Close(), so a
-    // failed write leaves any older file whole.
+    // failed write leaves any older file whole. Only where the folder refuses that new file
+    // and the target exists and may be written is the target written directly.
     std::unique_ptr<TextOutputStream> ReplaceTextFile() const;
     // Reads from the first byte; null when the item is a folder, missing or unreadable.
     std::unique_ptr<TextInputStream> OpenAsTextFile() const;

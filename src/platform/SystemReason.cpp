@@ -18,7 +18,20 @@ QString SystemReason(const QString& reason)
         { QStringLiteral("Input/output error"), QStringLiteral("erreur d'entrée-sortie") },
         { QStringLiteral("Too many open files"), QStringLiteral("trop de fichiers ouverts") },
         { QStringLiteral("Unknown error"), QStringLiteral("erreur inconnue") },
+        { QStringLiteral("Text file busy"), QStringLiteral("fichier en cours d'utilisation") },
+        { QStringLiteral("Device or resource busy"), QStringLiteral("périphérique ou ressource occupé") },
+        { QStringLiteral("File exists"), QStringLiteral("le fichier existe déjà") },
+        { QStringLiteral("Invalid cross-device link"), QStringLiteral("lien entre deux périphériques impossible") },
+        { QStringLiteral("Too many levels of symbolic links"), QStringLiteral("trop de liens symboliques en chaîne") },
+        { QStringLiteral("Stale file handle"), QStringLiteral("fichier distant devenu inaccessible") },
+        { QStringLiteral("Invalid argument"), QStringLiteral("argument invalide") },
+        // The replacing write's own texts.
+        { QStringLiteral("Filename refers to a directory"), QStringLiteral("c'est un dossier") },
+        { QStringLiteral("Writing canceled by application"), QStringLiteral("écriture annulée") },
     };
     const QString trimmed = reason.trimmed();
+    // The replacing write names the file in this one.
+    if (trimmed.startsWith(QLatin1String("Existing file ")) && trimmed.endsWith(QLatin1String(" is not writable")))
+        return QStringLiteral("le fichier existant est protégé en écriture");
     return french.value(trimmed, trimmed);
 }

@@ -1,6 +1,7 @@
 #include "platform/TextFunctions.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 int InStrB(int start, const QString& text, const QString& find)
 {
@@ -17,7 +18,14 @@ QString LeftB(const QString& text, int n)
 {
     if (n <= 0)
         return QString();
-    return QString::fromUtf8(text.toUtf8().left(n));
+    return TextFromUtf8(text.toUtf8().left(n));
+}
+
+QString TextFromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 qsizetype CharsForward(QStringView text, qsizetype at, qsizetype chars)

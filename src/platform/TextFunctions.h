@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -12,7 +13,7 @@
 int InStrB(int start, const QString& text, const QString& find);
 
 // The text made of the first n bytes of text's UTF-8 form (all of it when n reaches past
-// the end, the empty text when n <= 0).
+// the end, the empty text when n <= 0). A leading U+FEFF is three of those bytes.
 QString LeftB(const QString& text, int n);
 
 // First / last n characters; empty for n <= 0, the whole text for n at or past its length.
@@ -24,3 +25,8 @@ int Len(const QString& text);
 
 // The UTF-16 index reached by moving on chars characters from index at (at most to the end).
 qsizetype CharsForward(QStringView text, qsizetype at, qsizetype chars);
+
+// The text of UTF-8 bytes with every character kept: a leading U+FEFF stays (QString::fromUtf8
+// drops it, and a name or a line would then lose a character). Bytes that are not valid UTF-8
+// become U+FFFD.
+QString TextFromUtf8(QByteArrayView bytes);

@@ -11,7 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 CardFixture::CardFixture(Pictures pictures)
 {
@@ -114,4 +120,70 @@ void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+FolderRefusingNewFiles::FolderRefusingNewFiles(const QString& folder)
+{
+    const auto setMode = [this](const QString& path, unsigned (*change)(unsigned)) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st
+        {
+        };
+        if (::stat(name.constData(), &st) != 0)
+            return false;
+        const unsigned old = st.st_mode & 07777;
+        if (change(old) != old) {
+            if (::chmod(name.constData(), change(old)) != 0)
+                return false;
+            m_modes.append({ name, old });
+        }
+        return true;
+    };
+    if (::geteuid() != 0) {
+        if (!setMode(folder, [](unsigned m) { return m & ~0222u; }))
+            m_failure = QStringLiteral("cannot take the folder's write bit");
+    } else {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (!nobody || nobody->pw_uid == 0) {
+            m_failure = QStringLiteral("no user \"nobody\" to run as");
+            return;
+        }
+        // Nobody must reach the folder through the test's private temporary folders.
+        bool ok = setMode(folder, [](unsigned m) { return (m | 0555u) & ~0022u; });
+        for (QString up = QFileInfo(folder).path(); ok && up != QLatin1String("/"); up = QFileInfo(up).path())
+            ok = setMode(up, [](unsigned m) { return m | 0111u; });
+        // Root's groups go too, or the files' group bits would apply instead of the others'.
+        m_groups.resize(::getgroups(0, nullptr));
+        ::getgroups(int(m_groups.size()), m_groups.data());
+        ::getresgid(&m_gids[0], &m_gids[1], &m_gids[2]);
+        if (!ok || ::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, 0) != 0
+            || ::setresuid(nobody->pw_uid, nobody->pw_uid, 0) != 0) {
+            restoreUser();
+            m_failure = QStringLiteral("cannot run as \"nobody\"");
+            return;
+        }
+        m_switchedUser = true;
+    }
+    // Whatever the means, the folder must now refuse a new file.
+    QFile probe(folder + QStringLiteral("/.probe"));
+    if (m_failure.isEmpty() && probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.close();
+        probe.remove();
+        m_failure = QStringLiteral("the folder still takes new files (a privileged user?)");
+    }
+}
+
+void FolderRefusingNewFiles::restoreUser()
+{
+    if (::setresuid(0, 0, 0) != 0 || ::setresgid(m_gids[0], m_gids[1], m_gids[2]) != 0
+        || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+        qFatal("cannot become root again");
+}
+
+FolderRefusingNewFiles::~FolderRefusingNewFiles()
+{
+    if (m_switchedUser)
+        restoreUser();
+    for (auto it = m_modes.crbegin(); it != m_modes.crend(); ++it)
+        ::chmod(it->first.constData(), it->second);
 }

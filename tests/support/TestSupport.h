@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
 
 class EditField;
 class RadioButton;
@@ -47,3 +52,25 @@ QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 // Deletes windows closed so far, as the event loop would.
 void flushDeletes();
+
+// For as long as it lives, the code under test may change the files of `folder` that anyone
+// may write, but may make no new file there, as in a shared folder. Permission bits do not
+// stop root, so as root the process runs as "nobody" meanwhile; anyone else loses the
+// folder's write bit.
+class FolderRefusingNewFiles
+{
+public:
+    explicit FolderRefusingNewFiles(const QString& folder);
+    ~FolderRefusingNewFiles();
+    // Why the folder could not be made so (a reason to skip the case); empty when it is.
+    QString failure() const { return m_failure; }
+
+private:
+    void restoreUser();
+
+    QList<std::pair<QByteArray, unsigned>> m_modes; // put back on the way out
+    bool m_switchedUser = false;
+    std::vector<gid_t> m_groups;
+    gid_t m_gids[3] {};
+    QString m_failure;
+};
