@@ -52,10 +52,12 @@ display=$(head -n 1 "$scratch/display" 2>/dev/null)
 export DISPLAY=":$display"
 
 # Starts the program as a user's desktop would, with nothing of this shell's environment but
-# the display, and waits for the main window and the end of the splash.
+# the display, and waits for the main window and the end of the splash. The session bus named
+# is not there: without one, the D-Bus library would start a bus of its own that keeps its
+# address below the home folder.
 start() {
     (cd / && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$scratch/home" \
-        XDG_RUNTIME_DIR="$scratch/run" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$scratch/run" DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/run/no-bus" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
         "$scratch/prog/bin/ombrelix" >"$scratch/log" 2>&1) &
     prog=$!
     wid=$(timeout 30 xdotool search --sync --name "$main_title" 2>/dev/null | head -n 1)
