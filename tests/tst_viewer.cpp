@@ -11,7 +11,10 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -55,6 +58,8 @@ private slots:
     void pageThatCannotBeRead();
     void pictureFoundBesideThePage();
     void editCommandsOnTheView();
+    void longRunWrapsWordsDoNot_data();
+    void longRunWrapsWordsDoNot();
 
 private:
     // Writes the page of the card with this fish name, as the user would.
@@ -263,6 +268,47 @@ void ViewerTest::editCommandsOnTheView()
     for (const char* item : { "EditCut", "EditPaste", "EditClear" }) {
         EditCommands::Perform(QLatin1String(item));
         QCOMPARE(view->toHtml(), page);
+    }
+}
+
+void ViewerTest::longRunWrapsWordsDoNot_data()
+{
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<bool>("words");
+    QTest::newRow("one long run") << QString(20000, QLatin1Char('x')) << false;
+    // Short words: the page's value column can be narrow.
+    QTest::newRow("words") << QStringLiteral("eau vive ").repeated(400).trimmed() << true;
+}
+
+// A description of one long run is shown whole, wrapped inside the view with nothing to
+// scroll sideways; a description of words still wraps at word boundaries.
+void ViewerTest::longRunWrapsWordsDoNot()
+{
+    QFETCH(QString, desc);
+    QFETCH(bool, words);
+    f->setText(QStringLiteral("desc"), desc);
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* viewer = openViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    HTMLViewer* view = viewOf(viewer);
+    const QTextDocument* document = view->document();
+    QVERIFY(document->size().width() <= view->viewport()->width()); // lays the page out whole
+    QCoreApplication::processEvents();
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.text().contains(desc))
+        block = block.next();
+    QVERIFY2(block.isValid(), "the description is not shown whole");
+    const int offset = int(block.text().indexOf(desc));
+    const QTextLayout* layout = block.layout();
+    QVERIFY2(layout->lineCount() > 10, qPrintable(QString::number(layout->lineCount())));
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY(line.naturalTextWidth() <= view->viewport()->width());
+        if (words && i > 0 && line.textStart() > offset)
+            QVERIFY2(block.text().at(line.textStart() - 1) == QLatin1Char(' '), qPrintable(QString::number(i)));
     }
 }
 

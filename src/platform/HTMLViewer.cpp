@@ -1,6 +1,7 @@
 #include "platform/HTMLViewer.h"
 
 #include "platform/FolderItem.h"
+#include "platform/TextWrap.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -21,4 +22,5 @@ void HTMLViewer::LoadPage(const FolderItem& file)
         return;
     }
     setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+    TextWrap::Fit(this);
 }
