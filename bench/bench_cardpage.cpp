@@ -1,104 +1,86 @@
-// Composing and writing a card page, against a plain copy of a file of the same size.
-// Run by hand: build/bench/bench_cardpage
-#include "cardfiles/CardPage.h"
-#include "platform/FolderItem.h"
-#include "platform/TextOutputStream.h"
+// "Créer la fiche html" from the main window's fields to the page on disk, for a typical
+// card and for one of 10 MB, against a copy of the page's bytes that also syncs to disk: the
+// page replaces the old one by a synced write and a rename, and so does the copy. The
+// handler must stay within 5 times the copy.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_cardpage
+#include "BenchTiming.h"
+#include "editor/Window1.h"
+#include "platform/Controls.h"
+#include "platform/Folders.h"
+#include "platform/ModalScript.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextStream>
-
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 
 namespace {
 
-constexpr int Runs = 7;
+constexpr int Runs = 5;
 
-// Best of several runs, in milliseconds: the least disturbed one.
-double bestOf(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
+const char* const Typical[] = { "Scalaire", "Pterophyllum scalare", "Scalaire", "Segelflosser", "Schultze, 1823",
+    "Cichlidae", "Platax scalaris", "15 cm", "Amazonie", "24-30 °C", "6-7", "douce", "milieu, plantes", "100 cm",
+    "omnivore, vivant et congelé", "Corps haut et comprimé,\nnageoires très longues.", "10 ans",
+    "Paisible mais mange les petits poissons.", "Pond sur support vertical.", "Difficile à voir." };
 
-// The way "Créer la fiche html" writes it.
-void writePage(const FishCard& card, const FolderItem& page)
+std::array<QString, FishCard::FieldCount> typicalCard()
 {
-    const auto out = page.ReplaceTextFile();
-    for (const QString& line : CardPage::Lines(card))
-        out->WriteLine(line);
-    if (!out->Close())
-        qFatal("page not written: %s", qPrintable(out->ErrorString()));
-}
-
-FishCard typicalCard()
-{
-    FishCard card;
-    const char* texts[] = { "Scalaire", "Pterophyllum scalare", "Scalaire", "Segelflosser", "Schultze, 1823",
-        "Cichlidae", "Platax scalaris", "15 cm", "Amazonie", "24-30 °C", "6-7", "douce", "milieu, plantes", "100 cm",
-        "omnivore, vivant et congelé", "Corps haut et comprimé,\nnageoires très longues.", "10 ans",
-        "Paisible mais mange les petits poissons.", "Pond sur support vertical.", "Difficile à voir." };
+    std::array<QString, FishCard::FieldCount> card;
     for (int i = 0; i < FishCard::FieldCount; ++i)
-        card.fields[size_t(i)] = QString::fromUtf8(texts[i]);
-    card.fliename = QStringLiteral("./scalaire.jpg");
-    card.difficulty = 2;
+        card[size_t(i)] = QString::fromUtf8(Typical[i]);
     return card;
 }
 
-FishCard bigCard(qsizetype totalBytes)
+// Mostly ASCII with an accent and a line break now and then, as typed text is.
+std::array<QString, FishCard::FieldCount> bigCard()
 {
-    // Mostly ASCII with an accent and a line break now and then, as typed text is.
     const QString chunk = QStringLiteral("Poisson de fond aimant la végétation, un peu timide.\n");
-    const qsizetype perField = totalBytes / FishCard::FieldCount;
-    FishCard card = typicalCard();
-    for (auto& field : card.fields)
-        field = chunk.repeated(perField / chunk.toUtf8().size());
+    const qsizetype perField = 10'000'000 / FishCard::FieldCount / chunk.toUtf8().size();
+    std::array<QString, FishCard::FieldCount> card = typicalCard();
+    for (int i = 1; i < FishCard::FieldCount; ++i) // the fish name stays a file name
+        card[size_t(i)] = chunk.repeated(perField);
     return card;
+}
+
+// The floor: the same bytes read from one file and written over another, synced and renamed.
+void syncedCopy(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        qFatal("copy not opened");
+    target.write(source.readAll());
+    if (!target.commit())
+        qFatal("copy not written");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString folder = dir.path();
-    constexpr qsizetype TenMB = 10 * 1000 * 1000;
+    Folders::setProgramFolder(dir.path());
+    ModalScript::start();
+    Window1* window = Accessor::Window1();
 
-    const FishCard typical = typicalCard();
-    const FishCard big = bigCard(TenMB);
-    const FolderItem page(folder + QStringLiteral("/page.html"));
-
-    const double typicalMs = bestOf([&] { writePage(typical, page); });
-    const double bigMs = bestOf([&] { writePage(big, page); });
-    const qint64 pageSize = QFile(page.Path()).size();
-
-    // The floor: copying a file of the big page's size.
-    QFile source(folder + QStringLiteral("/source.bin"));
-    if (!source.open(QIODevice::WriteOnly))
-        qFatal("no source file");
-    source.write(QByteArray(pageSize, 'x'));
-    source.close();
-    const QString copy = folder + QStringLiteral("/copy.bin");
-    const double copyMs = bestOf([&] {
-        QFile::remove(copy);
-        if (!QFile::copy(source.fileName(), copy))
-            qFatal("copy failed");
-    });
-
-    std::printf("typical card page:           %10.3f ms\n", typicalMs);
-    std::printf("big card page (%lld bytes): %10.3f ms\n", static_cast<long long>(pageSize), bigMs);
-    std::printf("plain copy of the same size: %10.3f ms\n", copyMs);
-    std::printf("big page / copy:             %10.2f (must stay below 20)\n", bigMs / copyMs);
-    return 0;
+    bool ok = true;
+    for (const bool big : { false, true }) {
+        window->SetCardFields(big ? bigCard() : typicalCard());
+        const QString page = dir.path() + QStringLiteral("/Scalaire.html");
+        const double pageMs = BenchTiming::bestMs(Runs, [&] {
+            window->BevelButton3_Action();
+            if (!ModalScript::messages().value(0).startsWith(QStringLiteral("Votre nouvelle fiche")))
+                qFatal("page not written: %s", qPrintable(ModalScript::messages().value(0)));
+            ModalScript::clearRecords();
+        });
+        const QString copy = dir.path() + QStringLiteral("/copie.html");
+        const double copyMs = BenchTiming::bestMs(Runs, [&] { syncedCopy(page, copy); });
+        const QByteArray what = QStringLiteral("%1 card page (%2 bytes):")
+                                    .arg(QLatin1String(big ? "10 MB" : "typical"))
+                                    .arg(QFile(page).size())
+                                    .toUtf8();
+        ok = BenchTiming::report(what.constData(), pageMs, "synced copy", copyMs, 5.0) && ok;
+    }
+    return ok ? 0 : 1;
 }
