@@ -62,12 +62,15 @@ void EditField::SetText(const QString& text)
         // Qt empties the document before it inserts the new text: the empty document seen on
         // the way must not turn word wrap back on.
         const QTextOption::WrapMode mode = TextWrap::ModeFor(TextWrap::HasLongRun(text));
+        // The document's own setPlainText lays a paragraph out once, the editor's twice.
+        QTextDocument* document = m_plain->document();
         m_settingText = true;
         if (mode != m_plain->wordWrapMode()) {
-            m_plain->clear();
+            document->setPlainText(QString());
             m_plain->setWordWrapMode(mode);
         }
-        m_plain->setPlainText(text);
+        document->setPlainText(text);
+        m_plain->moveCursor(QTextCursor::Start);
         m_settingText = false;
         TextChanged(0, m_plain->document()->characterCount());
     } else {
