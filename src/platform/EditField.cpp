@@ -57,12 +57,11 @@ QString EditField::Text() const
 void EditField::SetText(const QString& text)
 {
     if (m_plain) {
-        // The wrap the new text needs is chosen before it goes in, so it is laid out once;
-        // the old text is dropped first rather than laid out again in the new wrap.
-        // Qt empties the document before it inserts the new text: the empty document seen on
-        // the way must not turn word wrap back on.
+        // The wrap the new text needs is chosen before it goes in, and the old text is dropped
+        // rather than laid out again in the new wrap. The document's own setPlainText lays
+        // the new text out once (the editor's does it twice); the empty document it passes
+        // through on the way must not turn word wrap back on.
         const QTextOption::WrapMode mode = TextWrap::ModeFor(TextWrap::HasLongRun(text));
-        // The document's own setPlainText lays a paragraph out once, the editor's twice.
         QTextDocument* document = m_plain->document();
         m_settingText = true;
         if (mode != m_plain->wordWrapMode()) {
@@ -72,7 +71,7 @@ void EditField::SetText(const QString& text)
         document->setPlainText(text);
         m_plain->moveCursor(QTextCursor::Start);
         m_settingText = false;
-        TextChanged(0, m_plain->document()->characterCount());
+        TextChanged(0, document->characterCount());
     } else {
         m_line->setText(text);
         m_line->setCursorPosition(0);
