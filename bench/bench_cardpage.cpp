@@ -1,81 +1,73 @@
-// Composing and writing a card page, against a plain copy of a file of the same size.
-// Run by hand: build/bench/bench_cardpage
+// "Créer la fiche html" from the main window's fields to the page on disk, for a typical
+// card and for one of 10 MB, against a copy of the page's bytes that also syncs to disk: the
+// page replaces the old one by a synced write and a rename, and so does the copy. The
+// handler must stay within 5 times the copy.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_cardpage
 #include "BenchSupport.h"
-#include "cardfiles/CardPage.h"
-#include "platform/FolderItem.h"
-#include "platform/TextOutputStream.h"
+#include "editor/Window1.h"
+#include "platform/Controls.h"
+#include "platform/Folders.h"
+#include "platform/ModalScript.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTextStream>
-
-#include <cstdio>
-#include <functional>
 
 namespace {
 
-constexpr int Runs = 7;
+constexpr int Runs = 5;
 
-double bestOf(const std::function<void()>& work)
+// Mostly ASCII with an accent and a line break now and then, as typed text is.
+std::array<QString, FishCard::FieldCount> bigCard()
 {
-    return BenchSupport::bestOf(Runs, work);
-}
-
-// The way "Créer la fiche html" writes it.
-void writePage(const FishCard& card, const FolderItem& page)
-{
-    const auto out = page.ReplaceTextFile();
-    for (const QString& line : CardPage::Lines(card))
-        out->WriteLine(line);
-    if (!out->Close())
-        qFatal("page not written: %s", qPrintable(out->ErrorString()));
-}
-
-FishCard bigCard(qsizetype totalBytes)
-{
-    // Mostly ASCII with an accent and a line break now and then, as typed text is.
     const QString chunk = QStringLiteral("Poisson de fond aimant la végétation, un peu timide.\n");
-    const qsizetype perField = totalBytes / FishCard::FieldCount;
-    FishCard card = BenchSupport::typicalCard();
-    for (auto& field : card.fields)
-        field = chunk.repeated(perField / chunk.toUtf8().size());
+    const qsizetype perField = 10'000'000 / FishCard::FieldCount / chunk.toUtf8().size();
+    std::array<QString, FishCard::FieldCount> card = BenchSupport::typicalFields();
+    for (int i = 1; i < FishCard::FieldCount; ++i) // the fish name stays a file name
+        card[size_t(i)] = chunk.repeated(perField);
     return card;
+}
+
+// The floor: the same bytes read from one file and written over another, synced and renamed.
+void syncedCopy(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        qFatal("copy not opened");
+    target.write(source.readAll());
+    if (!target.commit())
+        qFatal("copy not written");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString folder = dir.path();
-    constexpr qsizetype TenMB = 10 * 1000 * 1000;
+    Folders::setProgramFolder(dir.path());
+    ModalScript::start();
+    Window1* window = Accessor::Window1();
 
-    const FishCard typical = BenchSupport::typicalCard();
-    const FishCard big = bigCard(TenMB);
-    const FolderItem page(folder + QStringLiteral("/page.html"));
-
-    const double typicalMs = bestOf([&] { writePage(typical, page); });
-    const double bigMs = bestOf([&] { writePage(big, page); });
-    const qint64 pageSize = QFile(page.Path()).size();
-
-    // The floor: copying a file of the big page's size.
-    QFile source(folder + QStringLiteral("/source.bin"));
-    if (!source.open(QIODevice::WriteOnly))
-        qFatal("no source file");
-    source.write(QByteArray(pageSize, 'x'));
-    source.close();
-    const QString copy = folder + QStringLiteral("/copy.bin");
-    const double copyMs = bestOf([&] {
-        QFile::remove(copy);
-        if (!QFile::copy(source.fileName(), copy))
-            qFatal("copy failed");
-    });
-
-    std::printf("typical card page:           %10.3f ms\n", typicalMs);
-    std::printf("big card page (%lld bytes): %10.3f ms\n", static_cast<long long>(pageSize), bigMs);
-    std::printf("plain copy of the same size: %10.3f ms\n", copyMs);
-    std::printf("big page / copy:             %10.2f (must stay below 20)\n", bigMs / copyMs);
-    return 0;
+    bool ok = true;
+    for (const bool big : { false, true }) {
+        window->SetCardFields(big ? bigCard() : BenchSupport::typicalFields());
+        const QString page = dir.path() + QStringLiteral("/Scalaire.html");
+        const double pageMs = BenchSupport::bestOf(Runs, [&] {
+            window->BevelButton3_Action();
+            if (!ModalScript::messages().value(0).startsWith(QStringLiteral("Votre nouvelle fiche")))
+                qFatal("page not written: %s", qPrintable(ModalScript::messages().value(0)));
+            ModalScript::clearRecords();
+        });
+        const QString copy = dir.path() + QStringLiteral("/copie.html");
+        const double copyMs = BenchSupport::bestOf(Runs, [&] { syncedCopy(page, copy); });
+        const QByteArray what = QStringLiteral("%1 card page (%2 bytes):")
+                                    .arg(QLatin1String(big ? "10 MB" : "typical"))
+                                    .arg(QFile(page).size())
+                                    .toUtf8();
+        ok = BenchSupport::report(what.constData(), pageMs, "synced copy", copyMs, 5.0) && ok;
+    }
+    return ok ? 0 : 1;
 }

@@ -1,33 +1,22 @@
-// The cut of a card page, on a typical page and on a 10 MB one, against one pass that only
-// counts the characters of the same 10 MB text. The cut must stay within 20 such passes.
+// Import from the page on disk to the 20 texts it gives back, on three pages: a typical
+// card, one whose description is 10 MB of words, one whose description is 10 MB of "<".
+// The floor reads the same file as text and counts its characters in one pass. Each shape
+// must stay within 5 times it.
+// Run: build/bench/bench_importer
 #include "../tests/support/SampleCardPage.h"
+#include "BenchSupport.h"
 #include "cardfiles/CardPageImporter.h"
+#include "platform/FolderItem.h"
 #include "platform/TextFunctions.h"
+#include "platform/TextInputStream.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <algorithm>
-#include <cstdio>
-#include <functional>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
 volatile qsizetype sink = 0;
-
-// Best of several runs, in nanoseconds per run.
-double best(int runs, int repeat, const std::function<void()>& work)
-{
-    double fastest = 1e300;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < repeat; ++i)
-            work();
-        fastest = std::min(fastest, double(timer.nsecsElapsed()) / repeat);
-    }
-    return fastest;
-}
 
 std::array<QString, FishCard::FieldCount> typicalCard()
 {
@@ -41,15 +30,25 @@ std::array<QString, FishCard::FieldCount> typicalCard()
         QStringLiteral("Femelle plus ronde...\nDétails scabreux autorisés!") };
 }
 
-// About 10 MB of UTF-8 spread over the 20 fields, accents and line breaks included.
-std::array<QString, FishCard::FieldCount> bigCard()
+// The way "Import" reads it: the file whole as text, the signature, the 20 cuts.
+std::array<QString, FishCard::FieldCount> import(const FolderItem& file)
 {
-    const QString filler = QStringLiteral("petit poisson d'eau douce très paisible, vit en bancs; à ç ü ö\n");
-    const qsizetype perField = (10 * 1024 * 1024) / FishCard::FieldCount / filler.toUtf8().size();
-    std::array<QString, FishCard::FieldCount> card;
-    for (QString& field : card)
-        field = filler.repeated(perField);
-    return card;
+    const auto in = file.OpenAsTextFile();
+    if (!in)
+        qFatal("page not opened");
+    const QString page = in->ReadAll();
+    in->Close();
+    if (!CardPageImporter::IsCardPage(page))
+        qFatal("not a card page");
+    return CardPageImporter::Cut(page);
+}
+
+qsizetype countingPass(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("page not opened");
+    return Len(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace
@@ -57,24 +56,27 @@ std::array<QString, FishCard::FieldCount> bigCard()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    bool ok = true;
+    const char* shapes[] = { "typical card", "10 MB of words in desc", "10 MB of \"<\" in desc" };
+    for (int shape = 0; shape < 3; ++shape) {
+        auto card = typicalCard();
+        if (shape == 1)
+            card[15] = QStringLiteral("poisson ").repeated(10'000'000 / 8);
+        else if (shape == 2)
+            card[15] = QString(10'000'000, QLatin1Char('<'));
+        const QString path = dir.path() + QStringLiteral("/page%1.html").arg(shape);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly)
+            || out.write(SampleCardPage::page(card, QStringLiteral("./neon.jpg")).toUtf8()) < 0)
+            qFatal("page not written");
+        out.close();
 
-    const QString typical = SampleCardPage::page(typicalCard(), QStringLiteral("./neon.jpg"));
-    const QString big = SampleCardPage::page(bigCard(), QStringLiteral("./neon.jpg"));
-
-    const double typicalCut = best(5, 2000, [&] { sink = sink + CardPageImporter::Cut(typical)[0].size(); });
-    const double bigCut = best(5, 3, [&] { sink = sink + CardPageImporter::Cut(big)[19].size(); });
-    const double bigCount = best(5, 3, [&] { sink = sink + Len(big); });
-    const double ratio = bigCut / bigCount;
-    // The worst case: every row searches the whole text in vain.
-    const QString bare
-        = QString(117, QLatin1Char('x')) + QStringLiteral("Ombrelix") + QString(big.size(), QLatin1Char('y'));
-    const double bareCut = best(3, 1, [&] { sink = sink + CardPageImporter::Cut(bare)[19].size(); });
-    const double bareCount = best(3, 1, [&] { sink = sink + Len(bare); });
-
-    std::printf("typical page (%lld bytes): cut %.1f us\n", qlonglong(typical.toUtf8().size()), typicalCut / 1e3);
-    std::printf("10 MB page (%lld bytes): cut %.2f ms, one counting pass %.2f ms, ratio %.2f (limit 20)\n",
-        qlonglong(big.toUtf8().size()), bigCut / 1e6, bigCount / 1e6, ratio);
-    std::printf("10 MB text without any marker: cut %.2f ms, one counting pass %.2f ms, ratio %.2f\n", bareCut / 1e6,
-        bareCount / 1e6, bareCut / bareCount);
-    return ratio < 20.0 ? 0 : 1;
+        const FolderItem file(path);
+        const int runs = shape == 0 ? 200 : 5;
+        const double importMs = BenchSupport::bestOf(runs, [&] { sink = sink + import(file)[19].size(); });
+        const double countMs = BenchSupport::bestOf(runs, [&] { sink = sink + countingPass(path); });
+        ok = BenchSupport::report(shapes[shape], importMs, "counting pass", countMs, 5.0) && ok;
+    }
+    return ok ? 0 : 1;
 }

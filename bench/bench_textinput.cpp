@@ -1,5 +1,6 @@
 // Reading a text file line by line, against reading the same file whole, in the same run.
 // Run by hand: build/bench/bench_textinput
+#include "BenchSupport.h"
 #include "platform/FolderItem.h"
 #include "platform/TextInputStream.h"
 
@@ -16,19 +17,6 @@ namespace {
 
 constexpr int Runs = 5;
 constexpr qsizetype Size = 100 * 1000 * 1000;
-
-// Best of several runs, in milliseconds: the least disturbed one.
-double bestOf(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 struct Shape
 {
@@ -69,12 +57,12 @@ int main(int argc, char** argv)
                 qFatal("cannot write the test file");
         }
         qsizetype chars = 0;
-        const double allMs = bestOf([&] {
+        const double allMs = BenchSupport::bestOf(Runs, [&] {
             const auto in = file.OpenAsTextFile();
             chars = in->ReadAll().size();
         });
         qsizetype lineChars = 0;
-        const double linesMs = bestOf([&] {
+        const double linesMs = BenchSupport::bestOf(Runs, [&] {
             const auto in = file.OpenAsTextFile();
             lineChars = 0;
             for (qsizetype i = 0; i < lines; ++i)

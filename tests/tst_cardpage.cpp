@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Folders.h"
 #include "platform/ModalScript.h"
+#include "platform/MsgBox.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -95,7 +96,9 @@ private slots:
     void namesThatStayInTheFolder();
     void namesThatCannotNameAPage_data();
     void namesThatCannotNameAPage();
+    void nameTooLong_data();
     void nameTooLong();
+    void longNameWrittenWholeShownShort();
     void folderNotWritable();
     void diskFullKeepsOldPage();
 
@@ -281,7 +284,8 @@ void CardPageTest::checkRefused(const QString& pageName)
 {
     const QStringList messages = ModalScript::messages();
     QCOMPARE(messages.size(), 1);
-    const QString prefix = QStringLiteral("Impossible d'écrire la fiche « ") + pageName + QStringLiteral(" » : ");
+    const QString prefix
+        = QStringLiteral("Impossible d'écrire la fiche ") + NamedInMessage(pageName) + QStringLiteral(" : ");
     QVERIFY2(messages.first().startsWith(prefix), qPrintable(messages.first()));
     QVERIFY2(messages.first().size() > prefix.size(), "the reason is missing");
     QVERIFY(!Module1::iscreated);
@@ -318,13 +322,52 @@ void CardPageTest::namesThatCannotNameAPage()
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/dehors.html")));
 }
 
+void CardPageTest::nameTooLong_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("300 characters") << 300;
+    QTest::newRow("1 MB") << 1000000;
+}
+
+// The file system refuses the name; the message shows it shortened, its start and its end.
 void CardPageTest::nameTooLong()
 {
-    const QString fishName(300, QLatin1Char('x'));
+    QFETCH(int, length);
+    const QString fishName = QStringLiteral("Début") + QString(length, QLatin1Char('x')) + QStringLiteral("Fin");
     f->setText(QStringLiteral("np"), fishName);
     f->click(QStringLiteral("BevelButton3"));
     checkRefused(fishName + QStringLiteral(".html"));
+    const QString message = ModalScript::messages().first();
+    QVERIFY2(message.size() < 150, qPrintable(message.left(200)));
+    QVERIFY2(message.contains(QStringLiteral("« Débutxxx")) && message.contains(QStringLiteral("xxxFin.html »")),
+        qPrintable(message));
     QVERIFY(entries(f->programFolder()).isEmpty());
+}
+
+// A long name that the file system takes: the page is written under the whole name, and a
+// message about that page shows the name shortened.
+void CardPageTest::longNameWrittenWholeShownShort()
+{
+    const QString fishName = QStringLiteral("Poisson-") + QString(190, QLatin1Char('x')) + QStringLiteral("-fin");
+    const QString pageName = fishName + QStringLiteral(".html");
+    f->setText(QStringLiteral("np"), fishName);
+    f->click(QStringLiteral("BevelButton3"));
+    QCOMPARE(entries(f->programFolder()), QStringList { pageName });
+    QCOMPARE(Module1::thename, pageName);
+
+    ModalScript::clearRecords();
+    const QString blocker = QFileInfo(f->programFolder()).path() + QStringLiteral("/fichier");
+    writeBytes(blocker, "pas un dossier\n");
+    Folders::setProgramFolder(blocker + QStringLiteral("/bin"));
+    f->click(QStringLiteral("BevelButton3"));
+    const QStringList messages = ModalScript::messages();
+    QCOMPARE(messages.size(), 1);
+    const QString message = messages.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Impossible d'écrire la fiche ")), qPrintable(message));
+    QVERIFY2(message.size() < 150, qPrintable(message));
+    QCOMPARE(Module1::thename, pageName);
+    QVERIFY2(message.contains(QStringLiteral("« Poisson-xxx")) && message.contains(QStringLiteral("xxx-fin.html »")),
+        qPrintable(message));
 }
 
 void CardPageTest::folderNotWritable()

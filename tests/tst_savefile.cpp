@@ -4,6 +4,7 @@
 #include "editor/Window1.h"
 #include "platform/Controls.h"
 #include "platform/ModalScript.h"
+#include "platform/MsgBox.h"
 #include "platform/SystemReason.h"
 #include "support/TestSupport.h"
 
@@ -606,7 +607,8 @@ void SaveFileTest::saveFailure()
 
     const QStringList messages = ModalScript::messages();
     QCOMPARE(messages.size(), 1);
-    const QString prefix = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : ").arg(f->path(target));
+    const QString prefix
+        = QStringLiteral("Impossible d'enregistrer le fichier %1 : ").arg(NamedInMessage(f->path(target)));
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
     QCOMPARE(entries(f->programFolder()), before);
     QCOMPARE(readBytes(f->path(QStringLiteral("fichier"))), QByteArray("x"));
@@ -636,9 +638,9 @@ void SaveFileTest::saveFailureKeepsOlderFile()
         saveAs(f->path(QStringLiteral("carte.sav")));
     }
 
-    const QString expected
-        = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
-              .arg(f->path(QStringLiteral("carte.sav")), SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
+    const QString expected = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
+                                 .arg(NamedInMessage(f->path(QStringLiteral("carte.sav"))),
+                                     SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
     QCOMPARE(ModalScript::messages(), QStringList { expected });
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), HintFile);
     QCOMPARE(entries(f->programFolder()), QStringList { QStringLiteral("carte.sav") });
@@ -666,7 +668,7 @@ void SaveFileTest::loadFailure()
 
     const QStringList messages = ModalScript::messages();
     QCOMPARE(messages.size(), 1);
-    const QString prefix = QStringLiteral("Impossible de lire le fichier « %1 » : ").arg(f->path(name));
+    const QString prefix = QStringLiteral("Impossible de lire le fichier %1 : ").arg(NamedInMessage(f->path(name)));
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
     if (!reason.isEmpty())
         QCOMPARE(messages[0], prefix + reason);

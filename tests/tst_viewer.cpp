@@ -13,9 +13,11 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <memory>
@@ -117,6 +119,8 @@ private slots:
     void editCommandsOnTheView();
     void laidOutAsABrowserDoes_data();
     void laidOutAsABrowserDoes();
+    void longRunWrapsWordsDoNot_data();
+    void longRunWrapsWordsDoNot();
 
 private:
     // Writes the page of the card with this fish name, as the user would.
@@ -422,6 +426,47 @@ void ViewerTest::laidOutAsABrowserDoes()
         for (int y = 0; y < area.height(); ++y)
             for (int x = 0; x < area.width(); ++x)
                 QVERIFY2(area.pixel(x, y) == paper, "something drawn where the missing picture goes");
+    }
+}
+
+void ViewerTest::longRunWrapsWordsDoNot_data()
+{
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<bool>("words");
+    QTest::newRow("one long run") << QString(20000, QLatin1Char('x')) << false;
+    // Short words: the page's value column can be narrow.
+    QTest::newRow("words") << QStringLiteral("eau vive ").repeated(400).trimmed() << true;
+}
+
+// A description of one long run is shown whole, wrapped inside the view with nothing to
+// scroll sideways; a description of words still wraps at word boundaries.
+void ViewerTest::longRunWrapsWordsDoNot()
+{
+    QFETCH(QString, desc);
+    QFETCH(bool, words);
+    f->setText(QStringLiteral("desc"), desc);
+    writePage(QStringLiteral("Nemo"));
+    f->click(QStringLiteral("BevelButton4"));
+    htmlshow* viewer = openViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    HTMLViewer* view = viewOf(viewer);
+    const QTextDocument* document = view->document();
+    QVERIFY(document->size().width() <= view->viewport()->width()); // lays the page out whole
+    QCoreApplication::processEvents();
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+
+    QTextBlock block = document->begin();
+    while (block.isValid() && !block.text().contains(desc))
+        block = block.next();
+    QVERIFY2(block.isValid(), "the description is not shown whole");
+    const int offset = int(block.text().indexOf(desc));
+    const QTextLayout* layout = block.layout();
+    QVERIFY2(layout->lineCount() > 10, qPrintable(QString::number(layout->lineCount())));
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QVERIFY(line.naturalTextWidth() <= view->viewport()->width());
+        if (words && i > 0 && line.textStart() > offset)
+            QVERIFY2(block.text().at(line.textStart() - 1) == QLatin1Char(' '), qPrintable(QString::number(i)));
     }
 }
 

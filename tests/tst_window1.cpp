@@ -15,7 +15,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 class Window1Test : public QObject
 {
@@ -41,6 +44,8 @@ private slots:
     void buttonsNeverTakeTheFocus();
     void fieldsAreNamedByTheirLabels();
     void longTextStaysWhole();
+    void multiLineWrap_data();
+    void multiLineWrap();
     void labelsDrawNoBackground();
     void menuBarTree();
     void editItemsActOnTheFocusedField();
@@ -277,6 +282,78 @@ void Window1Test::longTextStaysWhole()
     for (const char* name : { "np", "desc" }) {
         m_card->setText(QString::fromLatin1(name), longText);
         QCOMPARE(m_card->text(QString::fromLatin1(name)), longText);
+    }
+}
+
+namespace {
+
+// Where the shown lines of the field's first paragraph begin, once the field is painted.
+QList<int> lineStarts(EditField* field)
+{
+    QPlainTextEdit* editor = field->PlainEditor();
+    editor->repaint();
+    QList<int> starts;
+    const QTextLayout* layout = editor->document()->firstBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        starts << layout->lineAt(i).textStart();
+    return starts;
+}
+
+} // namespace
+
+void Window1Test::multiLineWrap_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("words");
+    const QString run(20000, QLatin1Char('x'));
+    const QString words = QStringLiteral("poisson ").repeated(300);
+    QTest::newRow("long run, set") << QString() << false << run << false;
+    QTest::newRow("long run, pasted") << QString() << true << run << false;
+    QTest::newRow("long run pasted after words") << words << true << run + words << false;
+    QTest::newRow("words, set") << QString() << false << words << true;
+    QTest::newRow("words, set over a long run") << run << false << words << true;
+    QTest::newRow("words, pasted over a long run") << run << true << words << true;
+}
+
+// A long run without a space wraps as anywhere (whole, inside the field's width, nothing to
+// scroll sideways); ordinary words still wrap at word boundaries, also once the run is gone.
+void Window1Test::multiLineWrap()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, pasted);
+    QFETCH(QString, added);
+    QFETCH(bool, words);
+    EditField* desc = m_card->field(QStringLiteral("desc"));
+    QPlainTextEdit* editor = desc->PlainEditor();
+    m_card->setText(QStringLiteral("desc"), before);
+    QString expected = added;
+    if (pasted) {
+        // Words replace everything; a run goes in after what is there.
+        m_card->focus(QStringLiteral("desc"));
+        if (words) {
+            editor->selectAll();
+        } else {
+            editor->moveCursor(QTextCursor::End);
+            expected = before + added;
+        }
+        QApplication::clipboard()->setText(added);
+        editor->paste();
+    } else {
+        desc->SetText(added);
+    }
+    QCOMPARE(desc->Text(), expected);
+
+    const QList<int> starts = lineStarts(desc);
+    QVERIFY2(starts.size() > 10, qPrintable(QString::number(starts.size())));
+    const QTextLayout* layout = editor->document()->firstBlock().layout();
+    for (int i = 0; i < layout->lineCount(); ++i)
+        QVERIFY(layout->lineAt(i).naturalTextWidth() <= editor->viewport()->width());
+    QCOMPARE(editor->horizontalScrollBar()->maximum(), 0);
+    if (words) {
+        for (int start : starts.mid(1))
+            QVERIFY2(expected.at(start - 1) == QLatin1Char(' '), qPrintable(QString::number(start)));
     }
 }
 

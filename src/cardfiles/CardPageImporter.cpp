@@ -46,14 +46,19 @@ qsizetype backward(QStringView text, qsizetype at, qsizetype chars, qsizetype fl
 }
 
 // First occurrence of an ASCII needle at or after from, or -1. Jumping from one occurrence
-// of its first letter to the next is much quicker on long field texts than a general search.
+// of its first letter to the next is much quicker on long field texts than a general search,
+// unless that letter is nearly everywhere (a field of "<"): after a few misses the general
+// search, linear whatever the text, takes over.
 qsizetype find(QStringView text, QLatin1String needle, qsizetype from)
 {
     const QChar first(needle.front());
     const QLatin1String tail = needle.mid(1);
+    int misses = 0;
     for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
         if (text.mid(at + 1).startsWith(tail))
             return at;
+        if (++misses == 16)
+            return text.indexOf(needle, at + 1);
     }
     return -1;
 }

@@ -127,7 +127,7 @@ void Window1::BevelButton5_Action()
     const FolderItem target = chosen.Parent().Child(name);
     const auto failed = [&](const QString& reason) {
         const QString shown = target.IsValid() ? QDir::toNativeSeparators(target.Path()) : name;
-        MsgBox(QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2").arg(shown, reason));
+        MsgBox(QStringLiteral("Impossible d'enregistrer le fichier %1 : %2").arg(NamedInMessage(shown), reason));
     };
     if (!target.IsValid()) {
         failed(QStringLiteral("emplacement invalide"));
@@ -169,8 +169,8 @@ void Window1::BevelButton6_Action()
 
     const auto stream = chosen.OpenAsTextFile();
     if (!stream) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                   .arg(QDir::toNativeSeparators(chosen.Path()), chosen.LastError()));
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2")
+                   .arg(NamedInMessage(QDir::toNativeSeparators(chosen.Path())), chosen.LastError()));
         return;
     }
     // Exactly one read per field, whatever the file's length: a short file empties the
@@ -207,8 +207,8 @@ void Window1::BevelButton7_Action()
     // Nothing is changed until the whole file has been read.
     std::unique_ptr<TextInputStream> in = file.OpenAsTextFile();
     if (!in) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier « %1 » : %2. Aucun champ n'a été modifié.")
-                   .arg(file.Name(), file.LastError()));
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                   .arg(NamedInMessage(file.Name()), file.LastError()));
         return;
     }
     const QString page = in->ReadAll();
@@ -269,7 +269,7 @@ namespace {
 
 QString pageFailure(const QString& name, const QString& reason)
 {
-    return QStringLiteral("Impossible d'écrire la fiche « %1 » : %2").arg(name, reason);
+    return QStringLiteral("Impossible d'écrire la fiche %1 : %2").arg(NamedInMessage(name), reason);
 }
 
 } // namespace

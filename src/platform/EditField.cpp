@@ -1,9 +1,12 @@
 #include "platform/EditField.h"
 
+#include "platform/TextWrap.h"
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <limits>
@@ -17,6 +20,9 @@ EditField::EditField(QWidget* parent, bool multiline)
         m_plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         m_plain->document()->setDocumentMargin(2);
+        // Told before the new text is laid out, so the wrap can change first.
+        connect(m_plain->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { TextChanged(position, added); });
     } else {
         m_line = new QLineEdit(this);
         m_line->setTextMargins(1, 0, 1, 0);
@@ -51,11 +57,54 @@ QString EditField::Text() const
 void EditField::SetText(const QString& text)
 {
     if (m_plain) {
-        m_plain->setPlainText(text);
+        // The wrap the new text needs is chosen before it goes in, and the old text is dropped
+        // rather than laid out again in the new wrap. The document's own setPlainText lays
+        // the new text out once (the editor's does it twice); the empty document it passes
+        // through on the way must not turn word wrap back on.
+        const QTextOption::WrapMode mode = TextWrap::ModeFor(TextWrap::HasLongRun(text));
+        QTextDocument* document = m_plain->document();
+        m_settingText = true;
+        if (mode != m_plain->wordWrapMode()) {
+            document->setPlainText(QString());
+            m_plain->setWordWrapMode(mode);
+        }
+        document->setPlainText(text);
+        m_plain->moveCursor(QTextCursor::Start);
+        m_settingText = false;
+        TextChanged(0, document->characterCount());
     } else {
         m_line->setText(text);
         m_line->setCursorPosition(0);
     }
+}
+
+namespace {
+// A paragraph's user state: whether it holds a long run, as last looked at.
+constexpr int LongRunState = 1;
+} // namespace
+
+void EditField::TextChanged(int position, int added)
+{
+    if (m_settingText)
+        return;
+    // Only the paragraphs the change touched are read again: typing costs no more than Qt's
+    // own layout of those paragraphs, and a paste one pass over what came in.
+    const QTextDocument* document = m_plain->document();
+    bool longRun = false;
+    const QTextBlock last = document->findBlock(position + added);
+    for (QTextBlock block = document->findBlock(position); block.isValid(); block = block.next()) {
+        const bool here = TextWrap::HasLongRun(block);
+        block.setUserState(here ? LongRunState : 0);
+        longRun = longRun || here;
+        if (block == last)
+            break;
+    }
+    // The long run that wrapped the field anywhere may be in another paragraph.
+    if (!longRun && m_plain->wordWrapMode() == TextWrap::ModeFor(true)) {
+        for (QTextBlock block = document->begin(); block.isValid() && !longRun; block = block.next())
+            longRun = block.userState() == LongRunState;
+    }
+    m_plain->setWordWrapMode(TextWrap::ModeFor(longRun));
 }
 
 void EditField::SetReadOnly(bool readOnly)

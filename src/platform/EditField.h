@@ -6,7 +6,9 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // A text field: one line, or several with a vertical scroll bar. Tab always moves the
-// focus on, also in the multi-line kind. The text is plain: one font, no styles.
+// focus on, also in the multi-line kind. The text is plain: one font, no styles. The
+// multi-line kind wraps at word boundaries, and anywhere while its text holds a run too long
+// to lay out word by word.
 class EditField : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Keeps word wrap for ordinary text, wraps anywhere while the text holds a long run.
+    void TextChanged(int position, int added);
+
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
+    bool m_settingText = false;
 };

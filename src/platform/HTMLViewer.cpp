@@ -2,6 +2,7 @@
 
 #include "platform/FolderItem.h"
 #include "platform/RepairedHtml.h"
+#include "platform/TextWrap.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ void HTMLViewer::LoadPage(const FolderItem& file)
     m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
     document()->setBaseUrl(m_base);
     setHtml(html);
+    TextWrap::Fit(this);
 }
 
 QVariant HTMLViewer::loadResource(int type, const QUrl& name)

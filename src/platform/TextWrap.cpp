@@ -1,0 +1,58 @@
+#include "platform/TextWrap.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace TextWrap {
+
+namespace {
+
+    // Where word wrap may break a line. The no-break spaces are spaces that forbid it.
+    bool breaksHere(QChar c)
+    {
+        if (!c.isSpace())
+            return false;
+        const char16_t u = c.unicode();
+        return u != 0x00A0 && u != 0x2007 && u != 0x202F;
+    }
+
+} // namespace
+
+bool HasLongRun(QStringView text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (breaksHere(c))
+            run = 0;
+        else if (++run >= LongRun)
+            return true;
+    }
+    return false;
+}
+
+bool HasLongRun(const QTextBlock& block)
+{
+    return block.length() > LongRun && HasLongRun(block.text());
+}
+
+bool HasLongRun(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (HasLongRun(block))
+            return true;
+    }
+    return false;
+}
+
+QTextOption::WrapMode ModeFor(bool longRun)
+{
+    return longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void Fit(QTextEdit* view)
+{
+    view->setWordWrapMode(ModeFor(HasLongRun(*view->document())));
+}
+
+} // namespace TextWrap
