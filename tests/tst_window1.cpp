@@ -46,6 +46,8 @@ private slots:
     void longTextStaysWhole();
     void multiLineWrap_data();
     void multiLineWrap();
+    void oneLineLongText_data();
+    void oneLineLongText();
     void labelsDrawNoBackground();
     void menuBarTree();
     void editItemsActOnTheFocusedField();
@@ -355,6 +357,45 @@ void Window1Test::multiLineWrap()
         for (int start : starts.mid(1))
             QVERIFY2(expected.at(start - 1) == QLatin1Char(' '), qPrintable(QString::number(start)));
     }
+}
+
+void Window1Test::oneLineLongText_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shaped");
+    const QString longText = QStringLiteral("Poisson de fond ").repeated(2000);
+    QTest::newRow("ordinary text, set") << QString() << false << QStringLiteral("Néon bleu") << true;
+    QTest::newRow("long text, set") << QString() << false << longText << false;
+    QTest::newRow("long text, typed in") << QString() << true << longText << false;
+    QTest::newRow("ordinary text set over a long one") << longText << false << QStringLiteral("Néon") << true;
+    QTest::newRow("long text cleared, then typed") << longText << true << QStringLiteral("Néon") << true;
+}
+
+// A one-line field holding a very long text skips the shaping that plain Latin text does
+// without, in the control's own face and size; ordinary texts keep it.
+void Window1Test::oneLineLongText()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(bool, shaped);
+    EditField* np = m_card->field(QStringLiteral("np"));
+    QLineEdit* editor = np->LineEditor();
+    const QFont controlFont = np->font();
+    m_card->setText(QStringLiteral("np"), before);
+    if (typed) {
+        editor->selectAll();
+        editor->insert(text); // as a paste or typing does
+    } else {
+        m_card->setText(QStringLiteral("np"), text);
+    }
+    QCOMPARE(np->Text(), text);
+    QCOMPARE(bool(editor->font().styleStrategy() & QFont::PreferNoShaping), !shaped);
+    QCOMPARE(editor->font().family(), controlFont.family());
+    QCOMPARE(editor->font().pixelSize(), controlFont.pixelSize());
+    QCOMPARE(editor->font().bold(), controlFont.bold());
 }
 
 void Window1Test::labelsDrawNoBackground()

@@ -27,6 +27,7 @@ EditField::EditField(QWidget* parent, bool multiline)
         m_line = new QLineEdit(this);
         m_line->setTextMargins(1, 0, 1, 0);
         m_line->setMaxLength(std::numeric_limits<int>::max()); // no limit: Qt's default cuts at 32767
+        connect(m_line, &QLineEdit::textChanged, this, [this](const QString& text) { FitLineShaping(text.size()); });
     }
     Editor()->setObjectName(QStringLiteral("editor"));
     setFocusPolicy(Qt::StrongFocus);
@@ -73,9 +74,27 @@ void EditField::SetText(const QString& text)
         m_settingText = false;
         TextChanged(0, document->characterCount());
     } else {
+        FitLineShaping(text.size()); // before the text goes in, so it is laid out once
         m_line->setText(text);
         m_line->setCursorPosition(0);
     }
+}
+
+void EditField::FitLineShaping(qsizetype length)
+{
+    // A one-line field lays out and draws its whole text as one line, shaped glyph by glyph:
+    // for megabytes of Latin text that alone takes seconds. A text that long skips the shaping
+    // that simple scripts do without (kerning, ligatures); scripts that need it are still
+    // shaped, and ordinary texts look as they always did.
+    constexpr qsizetype LongLine = 10000;
+    const bool unshaped = length >= LongLine;
+    if (unshaped == m_lineUnshaped)
+        return;
+    m_lineUnshaped = unshaped;
+    QFont font; // only the strategy is the field's own: the rest still comes from the control
+    if (unshaped)
+        font.setStyleStrategy(QFont::PreferNoShaping);
+    m_line->setFont(font);
 }
 
 namespace {

@@ -38,8 +38,11 @@ protected:
 private:
     // Keeps word wrap for ordinary text, wraps anywhere while the text holds a long run.
     void TextChanged(int position, int added);
+    // Keeps full text shaping for ordinary one-line texts, and skips it for very long ones.
+    void FitLineShaping(qsizetype length);
 
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
     bool m_settingText = false;
+    bool m_lineUnshaped = false;
 };
