@@ -25,6 +25,14 @@ FishCard card(int repeat)
     return c;
 }
 
+// A description of one run without a space, which word wrap would lay out in square time.
+FishCard runCard(int length)
+{
+    FishCard c = BenchSupport::typicalCard();
+    c.fields[15] = QString(length, QLatin1Char('x'));
+    return c;
+}
+
 // Lays the whole document out, as showing it does.
 void layOut(HTMLViewer& view)
 {
@@ -63,5 +71,7 @@ int main(int argc, char** argv)
     measure("typical card page", card(1), dir.path());
     measure("page with a long description", card(20000), dir.path());
     measure("page with a longer description", card(40000), dir.path());
+    measure("page with a run of 100 000 characters", runCard(100000), dir.path());
+    measure("page with a run of 1 000 000 characters", runCard(1000000), dir.path());
     return 0;
 }

@@ -28,6 +28,9 @@ void HTMLViewer::LoadPage(const FolderItem& file)
     const QString html = RepairedHtml::FromPage(page.readAll());
     m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
     document()->setBaseUrl(m_base);
+    // A table is laid out whole as soon as it is set, so the page goes in wrapped anywhere,
+    // which is linear whatever it holds, and goes back to word wrap unless it holds a long run.
+    setWordWrapMode(TextWrap::ModeFor(true));
     setHtml(html);
     TextWrap::Fit(this);
 }
