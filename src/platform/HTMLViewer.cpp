@@ -14,6 +14,9 @@ HTMLViewer::HTMLViewer(QWidget* parent)
 {
     setReadOnly(true);
     setOpenLinks(false);
+    // A card page is always taller than the view. Were the scroll bar to come and go, the
+    // narrower or wider view would lay a page of megabytes out again, twice and more.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void HTMLViewer::LoadPage(const FolderItem& file)
@@ -28,9 +31,9 @@ void HTMLViewer::LoadPage(const FolderItem& file)
     const QString html = RepairedHtml::FromPage(page.readAll());
     m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
     document()->setBaseUrl(m_base);
-    // A table is laid out whole as soon as it is set, so the page goes in wrapped anywhere,
-    // which is linear whatever it holds, and goes back to word wrap unless it holds a long run.
-    setWordWrapMode(TextWrap::ModeFor(true));
+    // A table is laid out whole as soon as it is set: the wrap is chosen from the page's text
+    // before it goes in. A run that markup splits in two shows only in the laid-out text.
+    setWordWrapMode(TextWrap::ModeFor(TextWrap::HasLongRunOutsideTags(html)));
     setHtml(html);
     TextWrap::Fit(this);
 }

@@ -31,6 +31,25 @@ bool HasLongRun(QStringView text)
     return false;
 }
 
+bool HasLongRunOutsideTags(QStringView html)
+{
+    qsizetype run = 0;
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (inTag) {
+            inTag = c != QLatin1Char('>');
+        } else if (c == QLatin1Char('<')) {
+            inTag = true;
+            run = 0;
+        } else if (breaksHere(c)) {
+            run = 0;
+        } else if (++run >= LongRun) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool HasLongRun(const QTextBlock& block)
 {
     return block.length() > LongRun && HasLongRun(block.text());

@@ -21,6 +21,8 @@ bool HasLongRun(QStringView text);
 // A run never goes on past the end of its paragraph.
 bool HasLongRun(const QTextBlock& block);
 bool HasLongRun(const QTextDocument& document);
+// The same over well-formed markup, its tags left out (each ends a run).
+bool HasLongRunOutsideTags(QStringView html);
 
 QTextOption::WrapMode ModeFor(bool longRun);
 
