@@ -1,5 +1,7 @@
-// The string helpers: byte positions in UTF-8 for the *B functions, characters for the rest.
+// The text helpers: byte positions in UTF-8 for the *B functions, characters for the rest, and
+// where a text holds a run too long to wrap word by word.
 #include "platform/TextFunctions.h"
+#include "platform/TextWrap.h"
 
 #include <QTest>
 
@@ -14,6 +16,8 @@ private slots:
     void leftB();
     void leftRightLen_data();
     void leftRightLen();
+    void longRuns_data();
+    void longRuns();
 };
 
 void TextFunctionsTest::inStrB_data()
@@ -114,6 +118,34 @@ void TextFunctionsTest::leftRightLen()
     QCOMPARE(Left(text, n), left);
     QCOMPARE(Right(text, n), right);
     QCOMPARE(Len(text), length);
+}
+
+void TextFunctionsTest::longRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inText");
+    QTest::addColumn<bool>("outsideTags");
+    const QString run(TextWrap::LongRun, QLatin1Char('x'));
+    const QString almost(TextWrap::LongRun - 1, QLatin1Char('x'));
+    QTest::newRow("words") << QStringLiteral("eau vive ").repeated(500) << false << false;
+    QTest::newRow("a run") << QStringLiteral("<td>") + run + QStringLiteral("</td>") << true << true;
+    QTest::newRow("one short of a run") << QStringLiteral("<td>") + almost + QStringLiteral("</td>") << true << false;
+    QTest::newRow("no-break spaces hold a run together")
+        << almost.left(500) + QChar(0x00A0) + almost.left(500) << true << true;
+    QTest::newRow("a line break ends a run") << almost + QStringLiteral("\n") + almost << false << false;
+    // Read as plain text, markup is text; outside tags, a tag's own text is not shown.
+    QTest::newRow("long attribute") << QStringLiteral("<img src=\"") + run + QStringLiteral("\">") << true << false;
+    QTest::newRow("a tag ends a run") << almost + QStringLiteral("<br>") + almost << true << false;
+}
+
+// Where a text holds a run too long to wrap word by word.
+void TextFunctionsTest::longRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, inText);
+    QFETCH(bool, outsideTags);
+    QCOMPARE(TextWrap::HasLongRun(text), inText);
+    QCOMPARE(TextWrap::HasLongRunOutsideTags(text), outsideTags);
 }
 
 QTEST_APPLESS_MAIN(TextFunctionsTest)
