@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTest>
 
 #include <cstdio>
 
@@ -48,6 +50,10 @@ void measure(const char* what, const FishCard& c, const QString& folder)
     file.close();
     HTMLViewer view(nullptr);
     view.resize(825, 620);
+    // Shown, so both lay the page out at the view's width, as the user sees it.
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qFatal("view not shown");
     const FolderItem page(path);
     const double loadMs = BenchSupport::bestOf(Runs, [&] {
         view.LoadPage(page);
