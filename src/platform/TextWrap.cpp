@@ -19,35 +19,38 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // One pass; with skipTags, what stands between "<" and ">" is left out and ends a run.
+    bool scanForLongRun(QStringView text, bool skipTags)
+    {
+        qsizetype run = 0;
+        bool inTag = false;
+        for (const QChar c : text) {
+            if (inTag) {
+                inTag = c != QLatin1Char('>');
+            } else if (skipTags && c == QLatin1Char('<')) {
+                inTag = true;
+                run = 0;
+            } else if (breaksHere(c)) {
+                run = 0;
+            } else if (++run >= LongRun) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+} // namespace
+
 bool HasLongRun(QStringView text)
 {
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (breaksHere(c))
-            run = 0;
-        else if (++run >= LongRun)
-            return true;
-    }
-    return false;
+    return scanForLongRun(text, false);
 }
 
 bool HasLongRunOutsideTags(QStringView html)
 {
-    qsizetype run = 0;
-    bool inTag = false;
-    for (const QChar c : html) {
-        if (inTag) {
-            inTag = c != QLatin1Char('>');
-        } else if (c == QLatin1Char('<')) {
-            inTag = true;
-            run = 0;
-        } else if (breaksHere(c)) {
-            run = 0;
-        } else if (++run >= LongRun) {
-            return true;
-        }
-    }
-    return false;
+    return scanForLongRun(html, true);
 }
 
 bool HasLongRun(const QTextBlock& block)
