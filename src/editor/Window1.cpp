@@ -12,14 +12,20 @@
 #include "infowindows/ProjectPictures.h"
 #include "infowindows/helpwin.h"
 #include "platform/Application.h"
+#include "platform/BusyCursor.h"
 #include "platform/Controls.h"
 #include "platform/FolderItem.h"
 #include "platform/FolderItemDialog.h"
 #include "platform/MsgBox.h"
 #include "platform/TextFunctions.h"
 #include "platform/TextInputStream.h"
+#include "platform/TextLimits.h"
 #include "platform/TextOutputStream.h"
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 Window1::Window1()
     : Window(QStringLiteral("Window1.Window1"))
@@ -148,6 +154,32 @@ void Window1::BevelButton5_Action()
         failed(stream->ErrorString());
 }
 
+// ---- "Lire" and "Import" ---------------------------------------------------
+
+namespace {
+
+// What "Lire" and "Import" say of a file that would put more into a field than it holds.
+QString tooLargeForFields(const QString& shownName)
+{
+    return QStringLiteral("Impossible de lire le fichier %1 : il est trop grand pour la fiche, dont un champ contient "
+                          "au plus %2 caractères. Aucun champ n'a été modifié.")
+        .arg(NamedInMessage(shownName), QLocale(QLocale::French).toString(qlonglong(TextLimits::FieldChars)));
+}
+
+// A file larger than any card is not even read: it would only fill the memory.
+bool tooLargeToRead(const FolderItem& file)
+{
+    return QFileInfo(file.Path()).size() > TextLimits::CardFileBytes;
+}
+
+bool fitFields(const std::array<QString, FishCard::FieldCount>& texts)
+{
+    return std::all_of(
+        texts.cbegin(), texts.cend(), [](const QString& text) { return text.size() <= TextLimits::FieldChars; });
+}
+
+} // namespace
+
 // ---- "Lire" -----------------------------------------------------------------
 
 void Window1::BevelButton6_Action()
@@ -167,19 +199,30 @@ void Window1::BevelButton6_Action()
         return;
     }
 
+    const QString shownName = QDir::toNativeSeparators(chosen.Path());
+    BusyCursor busy;
+    if (tooLargeToRead(chosen)) {
+        MsgBox(tooLargeForFields(shownName));
+        return;
+    }
     const auto stream = chosen.OpenAsTextFile();
     if (!stream) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2")
-                   .arg(NamedInMessage(QDir::toNativeSeparators(chosen.Path())), chosen.LastError()));
+        MsgBox(
+            QStringLiteral("Impossible de lire le fichier %1 : %2").arg(NamedInMessage(shownName), chosen.LastError()));
         return;
     }
     // Exactly one read per field, whatever the file's length: a short file empties the
-    // remaining fields, lines past the 20th are never read.
-    for (const char* name : CardFieldNames) {
-        const QString line = stream->ReadLine();
-        Field(QString::fromLatin1(name))->SetText(CardSaveFile::FieldFromLine(line));
-    }
+    // remaining fields, lines past the 20th are never read. No field changes before all 20
+    // are read and found to fit.
+    std::array<QString, FishCard::FieldCount> texts;
+    for (QString& text : texts)
+        text = CardSaveFile::FieldFromLine(stream->ReadLine());
     stream->Close();
+    if (!fitFields(texts)) {
+        MsgBox(tooLargeForFields(shownName));
+        return;
+    }
+    SetCardFields(texts);
     MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 
@@ -205,6 +248,11 @@ void Window1::BevelButton7_Action()
     }
 
     // Nothing is changed until the whole file has been read.
+    BusyCursor busy;
+    if (tooLargeToRead(file)) {
+        MsgBox(tooLargeForFields(file.Name()));
+        return;
+    }
     std::unique_ptr<TextInputStream> in = file.OpenAsTextFile();
     if (!in) {
         MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
@@ -223,7 +271,12 @@ void Window1::BevelButton7_Action()
         return;
     }
 
-    SetCardFields(CardPageImporter::Cut(page));
+    const std::array<QString, FishCard::FieldCount> texts = CardPageImporter::Cut(page);
+    if (!fitFields(texts)) {
+        MsgBox(tooLargeForFields(file.Name()));
+        return;
+    }
+    SetCardFields(texts);
     MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 
@@ -320,6 +373,8 @@ void Window1::BevelButton4_Action()
     }
     MsgBox(QStringLiteral("L'outil de rendu HTML de Quarlen n'est pas très fiable. Si votre fiche s'affice bizarement, "
                           "vérifiez avec un vrai navigateur avant de la jetter !!"));
+    // A page of megabytes takes the view seconds to lay out.
+    BusyCursor busy;
     Accessor::htmlshow()->Show();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/EditCommands.h"
 
+#include "platform/LimitedLineEdit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -72,6 +74,19 @@ template <class Edit> void clearSelection(Edit* e)
     e->textCursor().removeSelectedText();
 }
 
+// The fields' one-line editor cuts a paste to what it still holds; Qt's own paste would not.
+void paste(QLineEdit* e)
+{
+    if (auto* limited = qobject_cast<LimitedLineEdit*>(e))
+        limited->Paste();
+    else
+        e->paste();
+}
+template <class Edit> void paste(Edit* e)
+{
+    e->paste();
+}
+
 template <class Edit> void run(Edit* e, const QString& item)
 {
     if (item == QLatin1String("EditUndo"))
@@ -81,7 +96,7 @@ template <class Edit> void run(Edit* e, const QString& item)
     else if (item == QLatin1String("EditCopy"))
         e->copy();
     else if (item == QLatin1String("EditPaste"))
-        e->paste();
+        paste(e);
     else if (item == QLatin1String("EditClear"))
         clearSelection(e);
     else if (item == QLatin1String("EditSelectAll"))

@@ -1,21 +1,21 @@
 #include "platform/EditField.h"
 
+#include "platform/LimitedLineEdit.h"
+#include "platform/LimitedPlainTextEdit.h"
+#include "platform/TextLimits.h"
 #include "platform/TextWrap.h"
 
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
-
-#include <limits>
 
 EditField::EditField(QWidget* parent, bool multiline)
     : QWidget(parent)
 {
     if (multiline) {
-        m_plain = new QPlainTextEdit(this);
+        m_plain = new LimitedPlainTextEdit(TextLimits::FieldChars, this);
         m_plain->setTabChangesFocus(true);
         m_plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_plain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -24,9 +24,8 @@ EditField::EditField(QWidget* parent, bool multiline)
         connect(m_plain->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { TextChanged(position, added); });
     } else {
-        m_line = new QLineEdit(this);
+        m_line = new LimitedLineEdit(int(TextLimits::FieldChars), this);
         m_line->setTextMargins(1, 0, 1, 0);
-        m_line->setMaxLength(std::numeric_limits<int>::max()); // no limit: Qt's default cuts at 32767
         connect(m_line, &QLineEdit::textChanged, this, [this](const QString& text) { FitLineShaping(text.size()); });
     }
     Editor()->setObjectName(QStringLiteral("editor"));
@@ -55,8 +54,11 @@ QString EditField::Text() const
     return text;
 }
 
-void EditField::SetText(const QString& text)
+void EditField::SetText(const QString& full)
 {
+    // The handlers refuse longer texts before they get here; a longer one is cut, never laid
+    // out whole.
+    const QString text = full.size() > TextLimits::FieldChars ? full.left(TextLimits::FieldChars) : full;
     if (m_plain) {
         // The wrap the new text needs is chosen before it goes in, and the old text is dropped
         // rather than laid out again in the new wrap. The document's own setPlainText lays

@@ -8,7 +8,7 @@ class QPlainTextEdit;
 // A text field: one line, or several with a vertical scroll bar. Tab always moves the
 // focus on, also in the multi-line kind. The text is plain: one font, no styles. The
 // multi-line kind wraps at word boundaries, and anywhere while its text holds a run too long
-// to lay out word by word.
+// to lay out word by word. A field holds at most TextLimits::FieldChars characters.
 class EditField : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "platform/MsgBox.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/ModalScript.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 void MsgBox(const QString& text)
 {
+    BusyCursor::RestoreAll();
     if (ModalScript::active()) {
         ModalScript::recordMessage(text);
         return;

@@ -11,4 +11,8 @@ namespace TextLimits {
 // The most characters (UTF-16 units) one field holds.
 constexpr qsizetype FieldChars = 16 * 1024 * 1024;
 
+// The largest file that could still be a card: its 20 fields full, each character three
+// bytes of UTF-8, and room for the page's markup. A larger one is not read into memory.
+constexpr qint64 CardFileBytes = 21 * 3 * qint64(FieldChars);
+
 } // namespace TextLimits
