@@ -3,6 +3,7 @@
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "platform/Folders.h"
+#include "platform/SystemReason.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 class FilesTest : public QObject
@@ -30,6 +34,7 @@ private slots:
     void readLines();
     void readAllKeepsEveryByte();
     void invalidUtf8BecomesReplacementCharacter();
+    void readErrorIsRecorded();
     void replaceLeavesOldFileWholeUntilClosed();
     void replaceInFolderRefusingNewFiles_data();
     void replaceInFolderRefusingNewFiles();
@@ -208,6 +213,24 @@ void FilesTest::invalidUtf8BecomesReplacementCharacter()
     QVERIFY(first.endsWith(QLatin1String("fin")));
     QVERIFY(first.contains(QChar(0xFFFD)));
     QCOMPARE(in->ReadLine(), QString(QChar(0xFFFD)));
+}
+
+// A regular file whose first page cannot be read (the unmapped page 0 of the process's own
+// memory): it opens, and the failed read is recorded rather than taken for the end.
+void FilesTest::readErrorIsRecorded()
+{
+    const QString link = m_program + QStringLiteral("/x.sav");
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    const QString eio = SystemReason(QString::fromLocal8Bit(strerror(EIO)));
+    auto lines = FolderItem(link).OpenAsTextFile();
+    QVERIFY(lines);
+    QCOMPARE(lines->ReadLine(), QString());
+    QCOMPARE(lines->ReadLine(), QString());
+    QCOMPARE(lines->ErrorString(), eio);
+    auto all = FolderItem(link).OpenAsTextFile();
+    QVERIFY(all);
+    QCOMPARE(all->ReadAll(), QString());
+    QCOMPARE(all->ErrorString(), eio);
 }
 
 void FilesTest::replaceLeavesOldFileWholeUntilClosed()

@@ -3,11 +3,14 @@
 #include "cardfiles/CardPageImporter.h"
 #include "editor/Window1.h"
 #include "platform/Controls.h"
+#include "platform/FolderItem.h"
 #include "platform/ModalScript.h"
+#include "platform/TextInputStream.h"
 #include "support/SampleCardPage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -123,6 +126,7 @@ private slots:
     void unreadable_data();
     void unreadable();
     void invalidUtf8();
+    void readError();
 
 private:
     std::unique_ptr<CardFixture> m_fx;
@@ -427,6 +431,23 @@ void ImporterTest::invalidUtf8()
     QCOMPARE(ModalScript::messages(), QStringList({ Opening, Done }));
     QCOMPARE(m_fx->text("np"), QStringLiteral("N\uFFFDon"));
     verifyInStep(cardNow(), values, 1);
+}
+
+// A file that opens but cannot be read (a link to the process's own memory, whose first page
+// is not mapped) is reported as unreadable, and no field changes.
+void ImporterTest::readError()
+{
+    const QString link = m_fx->path("x.html");
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    QVERIFY(FolderItem(link).OpenAsTextFile());
+    const Fields before = cardNow();
+    ModalScript::answerFile(link);
+    m_fx->click("BevelButton7");
+    QCOMPARE(ModalScript::messages(),
+        QStringList({ Opening,
+            QStringLiteral("Impossible de lire le fichier « x.html » : erreur d'entrée-sortie. Aucun champ n'a été "
+                           "modifié.") }));
+    QCOMPARE(cardNow(), before);
 }
 
 QTEST_MAIN(ImporterTest)

@@ -127,6 +127,7 @@ private slots:
     void saveFailureKeepsOlderFile();
     void loadFailure_data();
     void loadFailure();
+    void readErrorChangesNothing();
 
 private:
     void saveAs(const QString& path);
@@ -672,6 +673,23 @@ void SaveFileTest::loadFailure()
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
     if (!reason.isEmpty())
         QCOMPARE(messages[0], prefix + reason);
+    QCOMPARE(fields(), before);
+}
+
+// A file that opens but cannot be read (a link to the process's own memory, whose first page
+// is not mapped) is reported as unreadable, and no field changes.
+void SaveFileTest::readErrorChangesNothing()
+{
+    const QString link = f->path(QStringLiteral("x.sav"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    f->setText(QStringLiteral("np"), QStringLiteral("Néon"));
+    const QStringList before = fields();
+
+    loadFrom(link);
+
+    QCOMPARE(ModalScript::messages(),
+        QStringList { QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                          .arg(NamedInMessage(link), SystemReason(QString::fromLocal8Bit(strerror(EIO)))) });
     QCOMPARE(fields(), before);
 }
 

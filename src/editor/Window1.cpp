@@ -174,12 +174,18 @@ void Window1::BevelButton6_Action()
         return;
     }
     // Exactly one read per field, whatever the file's length: a short file empties the
-    // remaining fields, lines past the 20th are never read.
-    for (const char* name : CardFieldNames) {
-        const QString line = stream->ReadLine();
-        Field(QString::fromLatin1(name))->SetText(CardSaveFile::FieldFromLine(line));
-    }
+    // remaining fields, lines past the 20th are never read. All are read before any field
+    // changes, so a file that cannot be read leaves the card as it was.
+    CardSaveFile::Lines fields;
+    for (QString& field : fields)
+        field = CardSaveFile::FieldFromLine(stream->ReadLine());
     stream->Close();
+    if (!stream->ErrorString().isEmpty()) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                   .arg(NamedInMessage(QDir::toNativeSeparators(chosen.Path())), stream->ErrorString()));
+        return;
+    }
+    SetCardFields(fields);
     MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 
@@ -213,6 +219,12 @@ void Window1::BevelButton7_Action()
     }
     const QString page = in->ReadAll();
     in->Close();
+    // A read that failed: the same message as a file that does not open.
+    if (!in->ErrorString().isEmpty()) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                   .arg(NamedInMessage(file.Name()), in->ErrorString()));
+        return;
+    }
 
     if (!CardPageImporter::IsCardPage(page)) {
         MsgBox(QStringLiteral(

@@ -1,5 +1,6 @@
 #include "platform/TextInputStream.h"
 
+#include "platform/SystemReason.h"
 #include "platform/TextFunctions.h"
 
 #include <QFile>
@@ -16,8 +17,17 @@ TextInputStream::~TextInputStream()
     Close();
 }
 
+void TextInputStream::fail()
+{
+    m_error = SystemReason(m_file->errorString());
+    if (m_error.isEmpty())
+        m_error = SystemReason(QStringLiteral("Unknown error"));
+}
+
 bool TextInputStream::fill()
 {
+    if (!m_error.isEmpty())
+        return false;
     const qsizetype unread = m_buffer.size() - m_pos;
     if (m_pos > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, size_t(unread));
@@ -33,7 +43,38 @@ bool TextInputStream::fill()
     m_buffer.resize(unread + want);
     const qint64 got = m_file->read(m_buffer.data() + unread, want);
     m_buffer.resize(unread + std::max<qint64>(got, 0));
+    if (got < 0)
+        fail();
     return got > 0;
+}
+
+bool TextInputStream::readRest(QByteArray& bytes)
+{
+    if (!m_error.isEmpty())
+        return false;
+    for (;;) {
+        // What the file says is left, straight into place; then a small read to see the end
+        // (or what a file that grew, or tells no size, still holds).
+        if (const qint64 left = m_file->size() - m_file->pos(); left > 0) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + left);
+            const qint64 got = m_file->read(bytes.data() + at, left);
+            bytes.resize(at + std::max<qint64>(got, 0));
+            if (got < 0) {
+                fail();
+                return false;
+            }
+        }
+        char chunk[64 * 1024];
+        const qint64 got = m_file->read(chunk, sizeof chunk);
+        if (got < 0) {
+            fail();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes.append(chunk, got);
+    }
 }
 
 QString TextInputStream::ReadLine()
@@ -66,14 +107,10 @@ QString TextInputStream::ReadAll()
 {
     if (!m_file->isOpen())
         return QString();
-    if (m_pos == m_buffer.size()) {
-        m_buffer.clear();
-        m_pos = 0;
-        return TextFromUtf8(m_file->readAll());
-    }
-    QByteArray rest = m_buffer.mid(m_pos) + m_file->readAll();
-    m_buffer.clear();
+    QByteArray rest = m_pos == 0 ? std::move(m_buffer) : m_buffer.mid(m_pos);
+    m_buffer = QByteArray();
     m_pos = 0;
+    readRest(rest);
     return TextFromUtf8(rest);
 }
 
