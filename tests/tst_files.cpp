@@ -150,6 +150,9 @@ void FilesTest::readLines_data()
     const QString feff = QStringLiteral("\uFEFF");
     QTest::newRow("LF") << QByteArray("un\n\ntrois\n") << QStringList { "un", "", "trois" };
     QTest::newRow("CR LF") << QByteArray("un\r\n\r\ntrois\r\n") << QStringList { "un", "", "trois" };
+    QTest::newRow("CR LF, last line without end") << QByteArray("un\r\ndeux") << QStringList { "un", "deux" };
+    // A field's own line break before the LF, on a line of a file that is not all CR LF.
+    QTest::newRow("CR LF on some lines only") << QByteArray("un\r\ndeux\n") << QStringList { "un\r", "deux" };
     QTest::newRow("lone CR stays") << QByteArray("a\rb\nc\r") << QStringList { "a\rb", "c\r" };
     QTest::newRow("only the CR before LF goes") << QByteArray("a\r\r\n\r") << QStringList { "a\r", "\r" };
     QTest::newRow("last line without end") << QByteArray("a\nlast") << QStringList { "a", "last" };
@@ -172,7 +175,8 @@ void FilesTest::readLines_data()
                                             << QStringList { QString(TextInputStream::ChunkSize - 1, 'x') + "é" };
 }
 
-// Line by line, then the empty text past the end, as often as asked.
+// The lines, then the empty text past the end, as often as asked; CR LF ends a line only
+// where it ends every line that has an end.
 void FilesTest::readLines()
 {
     QFETCH(QByteArray, bytes);
@@ -181,21 +185,20 @@ void FilesTest::readLines()
     writeBytes(path, bytes);
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
-    for (const QString& line : lines)
-        QCOMPARE(in->ReadLine(), line);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(in->ReadLine(), QString());
+    QCOMPARE(in->ReadLines(int(lines.size()) + 3), lines + QStringList(3, QString()));
+    QCOMPARE(in->ReadLines(2), QStringList(2, QString()));
+    QCOMPARE(in->ErrorString(), QString());
 }
 
-// ReadAll changes no line end and keeps a leading byte-order mark; after some lines it gives
-// exactly the rest.
+// ReadAll changes no line end and keeps a leading byte-order mark; after a line, which keeps
+// its CR, it gives exactly the rest.
 void FilesTest::readAllKeepsEveryByte()
 {
     const QString path = m_program + QStringLiteral("/all.txt");
     writeBytes(path, "\xEF\xBB\xBFun\r\ndeux\rtrois\n");
     QCOMPARE(FolderItem(path).OpenAsTextFile()->ReadAll(), QStringLiteral("\uFEFFun\r\ndeux\rtrois\n"));
     auto in = FolderItem(path).OpenAsTextFile();
-    QCOMPARE(in->ReadLine(), QStringLiteral("\uFEFFun"));
+    QCOMPARE(in->ReadLine(), QStringLiteral("\uFEFFun\r"));
     QCOMPARE(in->ReadAll(), QStringLiteral("deux\rtrois\n"));
     QCOMPARE(in->ReadAll(), QString());
 }
@@ -224,8 +227,7 @@ void FilesTest::readErrorIsRecorded()
     const QString eio = SystemReason(QString::fromLocal8Bit(strerror(EIO)));
     auto lines = FolderItem(link).OpenAsTextFile();
     QVERIFY(lines);
-    QCOMPARE(lines->ReadLine(), QString());
-    QCOMPARE(lines->ReadLine(), QString());
+    QCOMPARE(lines->ReadLines(2), QStringList(2, QString()));
     QCOMPARE(lines->ErrorString(), eio);
     auto all = FolderItem(link).OpenAsTextFile();
     QVERIFY(all);

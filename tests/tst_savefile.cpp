@@ -120,6 +120,7 @@ private slots:
     void loadReadsTwentyLines_data();
     void loadReadsTwentyLines();
     void crLfFileMakesTheSamePageAsItsLfTwin();
+    void importedEmptyCardRoundTrips();
     void saveInFolderRefusingNewFiles();
     void saveFailure_data();
     void saveFailure();
@@ -333,7 +334,7 @@ void SaveFileTest::typedLineBreaksRoundTrip_data()
 }
 
 // Return typed in a multi-line field is stored as one CR and comes back as a line break,
-// except at the very end of the text.
+// at the very end of the text too.
 void SaveFileTest::typedLineBreaksRoundTrip()
 {
     QFETCH(int, index);
@@ -353,13 +354,11 @@ void SaveFileTest::typedLineBreaksRoundTrip()
     expected[index] = "Pres du fond\r\rparmi les plantes\r";
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), expected.join('\n'));
 
-    // The last break and the line's own end read as one CR LF line end: that break alone is lost.
-    const QString loaded = QStringLiteral("Pres du fond\n\nparmi les plantes");
     field->SetText(QStringLiteral("autre"));
     loadFrom(f->path(QStringLiteral("carte.sav")));
-    QCOMPARE(field->Text(), loaded);
+    QCOMPARE(field->Text(), typed);
     QStringList others = hintTexts();
-    others[index] = loaded;
+    others[index] = typed;
     QCOMPARE(fields(), others);
 }
 
@@ -556,6 +555,30 @@ void SaveFileTest::crLfFileMakesTheSamePageAsItsLfTwin()
     const QString success = QStringLiteral(
         "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Ombrelix");
     QCOMPARE(ModalScript::messages(), (QStringList { Loaded, success, Loaded, success }));
+}
+
+// The page of an empty card gives several fields that end in a line break; saved and loaded
+// again, each keeps it.
+void SaveFileTest::importedEmptyCardRoundTrips()
+{
+    f->click(QStringLiteral("BevelButton9")); // "Clear"
+    f->click(QStringLiteral("BevelButton3")); // "Créer la fiche html"
+    ModalScript::answerFile(f->path(QStringLiteral("stupide.html")));
+    f->click(QStringLiteral("BevelButton7")); // "Import"
+    const QStringList imported = fields();
+    QStringList breaks = QStringList(20, QString());
+    for (const int k : { 2, 5, 7, 10, 15, 18 }) // nf, fam, tp, ph, desc, repro
+        breaks[k] = QStringLiteral("\n");
+    breaks[13] = QStringLiteral(">\n"); // taillaqua
+    QCOMPARE(imported, breaks);
+
+    saveAs(f->path(QStringLiteral("vide.sav")));
+    for (int k = 0; k < FishCard::FieldCount; ++k)
+        f->setText(fieldName(k), QStringLiteral("autre"));
+    loadFrom(f->path(QStringLiteral("vide.sav")));
+
+    QCOMPARE(fields(), imported);
+    QCOMPARE(ModalScript::messages().last(), Loaded);
 }
 
 // A shared folder that takes no new file still lets a save replace a card file there; a new

@@ -173,19 +173,18 @@ void Window1::BevelButton6_Action()
                    .arg(NamedInMessage(QDir::toNativeSeparators(chosen.Path())), chosen.LastError()));
         return;
     }
-    // Exactly one read per field, whatever the file's length: a short file empties the
-    // remaining fields, lines past the 20th are never read. All are read before any field
-    // changes, so a file that cannot be read leaves the card as it was.
-    CardSaveFile::Lines fields;
-    for (QString& field : fields)
-        field = CardSaveFile::FieldFromLine(stream->ReadLine());
+    // Exactly one line per field, whatever the file's length: a short file empties the
+    // remaining fields, lines past the 20th are never read. Whether the file was saved on
+    // Windows (CR LF ends every line) is decided from these 20 lines. All are read before
+    // any field changes, so a file that cannot be read leaves the card as it was.
+    const QStringList lines = stream->ReadLines(FishCard::FieldCount);
     stream->Close();
     if (!stream->ErrorString().isEmpty()) {
         MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
                    .arg(NamedInMessage(QDir::toNativeSeparators(chosen.Path())), stream->ErrorString()));
         return;
     }
-    SetCardFields(fields);
+    SetCardFields(CardSaveFile::FieldsFromLines(lines));
     MsgBox(QStringLiteral("Lecture des données terminées"));
 }
 

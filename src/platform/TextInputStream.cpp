@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+const QChar CR(0x0D);
+} // namespace
+
 TextInputStream::TextInputStream(std::unique_ptr<QFile> file)
     : m_file(std::move(file))
 { }
@@ -77,8 +81,9 @@ bool TextInputStream::readRest(QByteArray& bytes)
     }
 }
 
-QString TextInputStream::ReadLine()
+QString TextInputStream::nextLine(bool& ended)
 {
+    ended = false;
     if (!m_file->isOpen())
         return QString();
     // Bytes from m_pos up to here hold no LF: each byte is looked at once.
@@ -87,9 +92,9 @@ QString TextInputStream::ReadLine()
         const char* data = m_buffer.constData();
         if (const void* lf = std::memchr(data + scanned, '\n', size_t(m_buffer.size() - scanned))) {
             const qsizetype end = static_cast<const char*>(lf) - data;
-            const qsizetype cut = end > m_pos && data[end - 1] == '\r' ? end - 1 : end;
-            QString line = TextFromUtf8(QByteArrayView(data + m_pos, cut - m_pos));
+            QString line = TextFromUtf8(QByteArrayView(data + m_pos, end - m_pos));
             m_pos = end + 1;
+            ended = true;
             return line;
         }
         scanned = m_buffer.size() - m_pos; // where the scan goes on once fill() has moved the bytes
@@ -101,6 +106,34 @@ QString TextInputStream::ReadLine()
             return line;
         }
     }
+}
+
+QString TextInputStream::ReadLine()
+{
+    bool ended = false;
+    return nextLine(ended);
+}
+
+QStringList TextInputStream::ReadLines(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    // The lines that have a line end come first: only the last one read may lack it.
+    qsizetype ended = 0;
+    bool crLf = true;
+    for (int i = 0; i < count; ++i) {
+        bool hasEnd = false;
+        lines << nextLine(hasEnd);
+        if (hasEnd) {
+            ++ended;
+            crLf = crLf && lines.back().endsWith(CR);
+        }
+    }
+    if (ended > 0 && crLf) {
+        for (qsizetype i = 0; i < ended; ++i)
+            lines[i].chop(1);
+    }
+    return lines;
 }
 
 QString TextInputStream::ReadAll()

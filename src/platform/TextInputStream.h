@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,10 +22,14 @@ public:
     explicit TextInputStream(std::unique_ptr<QFile> file);
     ~TextInputStream();
 
-    // The next line without its line end: an LF, or a CR and an LF, so a file from a system
-    // that ends its lines with CR LF reads as its LF twin. Any other CR stays in the line.
-    // The empty text past the end.
+    // The next line without the LF that ends it; a CR before that LF stays in the line. The
+    // empty text past the end.
     QString ReadLine();
+    // The next count lines, as ReadLine gives them (the empty text for each past the end),
+    // except that CR LF is the line end when every one of these lines that has a line end
+    // ends in CR LF, as in a file saved on Windows: it then reads as its LF twin. Otherwise
+    // every CR stays in its line. Decided from these lines alone.
+    QStringList ReadLines(int count);
     // The rest of the file as one text, line ends kept as they are.
     QString ReadAll();
     void Close();
@@ -34,6 +39,8 @@ public:
     QString ErrorString() const { return m_error; }
 
 private:
+    // The next line's text, CR kept; ended says whether an LF ended it.
+    QString nextLine(bool& ended);
     // Moves the unread bytes to the front of the buffer and adds what the file gives next;
     // false at the end of the file or once a read has failed.
     bool fill();
