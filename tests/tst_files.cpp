@@ -33,7 +33,7 @@ private slots:
     void readLines_data();
     void readLines();
     void readAllKeepsEveryByte();
-    void invalidUtf8BecomesReplacementCharacter();
+    void bytesNotInUtf8();
     void readErrorIsRecorded();
     void replaceLeavesOldFileWholeUntilClosed();
     void replaceInFolderRefusingNewFiles_data();
@@ -203,19 +203,17 @@ void FilesTest::readAllKeepsEveryByte()
     QCOMPARE(in->ReadAll(), QString());
 }
 
-void FilesTest::invalidUtf8BecomesReplacementCharacter()
+// UTF-8 with a bad byte in it keeps U+FFFD for that byte; a text with no valid UTF-8 sequence
+// is Windows-1252: each line alone, the rest of the file as a whole.
+void FilesTest::bytesNotInUtf8()
 {
     const QString path = m_program + QStringLiteral("/bad.txt");
-    writeBytes(path,
-        QByteArray("ok\xff\xfe"
-                   "fin\n\xc3"));
+    writeBytes(path, "ok\xff\xfe N\xc3\xa9on\nN\xe9on \x80\n\xc3");
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
-    const QString first = in->ReadLine();
-    QVERIFY(first.startsWith(QLatin1String("ok")));
-    QVERIFY(first.endsWith(QLatin1String("fin")));
-    QVERIFY(first.contains(QChar(0xFFFD)));
-    QCOMPARE(in->ReadLine(), QString(QChar(0xFFFD)));
+    QCOMPARE(in->ReadLines(3), (QStringList { QStringLiteral("ok\uFFFD\uFFFD Néon"), "Néon €", "Ã" }));
+    QCOMPARE(
+        FolderItem(path).OpenAsTextFile()->ReadAll(), QStringLiteral("ok\uFFFD\uFFFD Néon\nN\uFFFDon \uFFFD\n\uFFFD"));
 }
 
 // A regular file whose first page cannot be read (the unmapped page 0 of the process's own

@@ -126,6 +126,7 @@ private slots:
     void unreadable_data();
     void unreadable();
     void invalidUtf8();
+    void latin1Page();
     void readError();
 
 private:
@@ -419,10 +420,12 @@ void ImporterTest::unreadable()
     QCOMPARE(cardNow(), before);
 }
 
+// A page in UTF-8 with a bad byte: that byte alone is lost.
 void ImporterTest::invalidUtf8()
 {
     Fields values = plainFields();
     values[0] = QStringLiteral("N@on");
+    values[1] = QStringLiteral("Néon bleu");
     QByteArray bytes = SampleCardPage::page(values, Picture).toUtf8();
     bytes.replace('@', "\xFF");
     writeBytes(m_fx->path("abime.html"), bytes);
@@ -431,6 +434,24 @@ void ImporterTest::invalidUtf8()
     QCOMPARE(ModalScript::messages(), QStringList({ Opening, Done }));
     QCOMPARE(m_fx->text("np"), QStringLiteral("N\uFFFDon"));
     verifyInStep(cardNow(), values, 1);
+}
+
+// A page written in an 8-bit encoding (no valid UTF-8 sequence in it) is read as Windows-1252.
+void ImporterTest::latin1Page()
+{
+    Fields values = plainFields();
+    values[0] = QStringLiteral("N@on");
+    values[fieldIndex("desc")] = QStringLiteral("l'~uf d'un bleu vif");
+    QByteArray bytes = SampleCardPage::page(values, Picture).toUtf8();
+    bytes.replace('@', "\xE9");
+    bytes.replace('~', "\x9C");
+    writeBytes(m_fx->path("ancienne.html"), bytes);
+    ModalScript::answerFile(m_fx->path("ancienne.html"));
+    m_fx->click("BevelButton7");
+    QCOMPARE(ModalScript::messages(), QStringList({ Opening, Done }));
+    values[0] = QStringLiteral("Néon");
+    values[fieldIndex("desc")] = QStringLiteral("l'œuf d'un bleu vif");
+    verifyInStep(cardNow(), values);
 }
 
 // A file that opens but cannot be read (a link to the process's own memory, whose first page

@@ -473,7 +473,16 @@ void SaveFileTest::loadReadsTwentyLines_data()
     QByteArray first20File = longFile.left(longFile.indexOf("ligne 21"));
     first20File.chop(1);
     QStringList replaced = hintTexts();
-    replaced[0] = QStringLiteral("\uFFFD\uFFFD bleu");
+    replaced[0] = QStringLiteral("\uFFFD\uFFFD bleu é");
+    // Each line is read alone: Windows-1252 where it holds no UTF-8 sequence.
+    QByteArray latin1 = QString::fromUtf8(HintFile).toLatin1();
+    latin1.replace("Titre de la fiche", "N\xe9on, l'\x9cuf");
+    QStringList latin1Fields = hintTexts();
+    latin1Fields[0] = QStringLiteral("Néon, l'œuf");
+    QByteArray oneLatin1 = HintFile;
+    oneLatin1.replace("Titre de la fiche", "N\xe9on");
+    QStringList oneLatin1Fields = hintTexts();
+    oneLatin1Fields[0] = QStringLiteral("Néon");
     QByteArray crLf = HintFile;
     crLf.replace("\n", "\r\n");
     // zv holds a line break of its own, stored as one CR.
@@ -495,7 +504,9 @@ void SaveFileTest::loadReadsTwentyLines_data()
     QTest::newRow("25 lines") << longFile << first20;
     QTest::newRow("empty line 7") << hintFileWithout7 << hintsWithout7;
     QTest::newRow("no final line end") << first20File << noFinalLineEnd;
-    QTest::newRow("not UTF-8") << HintFile.mid(HintFile.indexOf('\n')).prepend("\xff\xfe bleu") << replaced;
+    QTest::newRow("not UTF-8") << HintFile.mid(HintFile.indexOf('\n')).prepend("\xff\xfe bleu \xc3\xa9") << replaced;
+    QTest::newRow("Latin-1") << latin1 << latin1Fields;
+    QTest::newRow("one Latin-1 line") << oneLatin1 << oneLatin1Fields;
     QTest::newRow("LF") << HintFile << hintTexts();
     QTest::newRow("CR LF") << crLf << hintTexts();
     QTest::newRow("a field's own CR") << ownCr << ownCrFields;

@@ -92,7 +92,7 @@ QString TextInputStream::nextLine(bool& ended)
         const char* data = m_buffer.constData();
         if (const void* lf = std::memchr(data + scanned, '\n', size_t(m_buffer.size() - scanned))) {
             const qsizetype end = static_cast<const char*>(lf) - data;
-            QString line = TextFromUtf8(QByteArrayView(data + m_pos, end - m_pos));
+            QString line = TextFromFileBytes(QByteArrayView(data + m_pos, end - m_pos));
             m_pos = end + 1;
             ended = true;
             return line;
@@ -100,7 +100,7 @@ QString TextInputStream::nextLine(bool& ended)
         scanned = m_buffer.size() - m_pos; // where the scan goes on once fill() has moved the bytes
         if (!fill()) {
             // The last line, without a line end.
-            QString line = TextFromUtf8(QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos));
+            QString line = TextFromFileBytes(QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos));
             m_buffer.clear();
             m_pos = 0;
             return line;
@@ -144,7 +144,7 @@ QString TextInputStream::ReadAll()
     m_buffer = QByteArray();
     m_pos = 0;
     readRest(rest);
-    return TextFromUtf8(rest);
+    return TextFromFileBytes(rest);
 }
 
 void TextInputStream::Close()

@@ -8,8 +8,10 @@
 
 class QFile;
 
-// Reads a text file as UTF-8, every character kept (a leading U+FEFF included); bytes that
-// are not valid UTF-8 become U+FFFD. Made by FolderItem.
+// Reads a text file, every character kept (a leading U+FEFF included). Each text it gives, a
+// line or the rest of the file, is decoded alone by TextFromFileBytes: UTF-8, where bytes that
+// are not valid UTF-8 become U+FFFD, unless the text holds bytes of 0x80 or more and no valid
+// UTF-8 sequence, which is read as Windows-1252. Made by FolderItem.
 //
 // A read that fails ends the text as the end of the file would; ErrorString() tells them apart.
 class TextInputStream
