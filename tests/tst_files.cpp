@@ -3,6 +3,7 @@
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "platform/Folders.h"
+#include "platform/SystemReason.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "support/TestSupport.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 class FilesTest : public QObject
@@ -29,7 +33,8 @@ private slots:
     void readLines_data();
     void readLines();
     void readAllKeepsEveryByte();
-    void invalidUtf8BecomesReplacementCharacter();
+    void bytesNotInUtf8();
+    void readErrorIsRecorded();
     void replaceLeavesOldFileWholeUntilClosed();
     void replaceInFolderRefusingNewFiles_data();
     void replaceInFolderRefusingNewFiles();
@@ -145,6 +150,9 @@ void FilesTest::readLines_data()
     const QString feff = QStringLiteral("\uFEFF");
     QTest::newRow("LF") << QByteArray("un\n\ntrois\n") << QStringList { "un", "", "trois" };
     QTest::newRow("CR LF") << QByteArray("un\r\n\r\ntrois\r\n") << QStringList { "un", "", "trois" };
+    QTest::newRow("CR LF, last line without end") << QByteArray("un\r\ndeux") << QStringList { "un", "deux" };
+    // A field's own line break before the LF, on a line of a file that is not all CR LF.
+    QTest::newRow("CR LF on some lines only") << QByteArray("un\r\ndeux\n") << QStringList { "un\r", "deux" };
     QTest::newRow("lone CR stays") << QByteArray("a\rb\nc\r") << QStringList { "a\rb", "c\r" };
     QTest::newRow("only the CR before LF goes") << QByteArray("a\r\r\n\r") << QStringList { "a\r", "\r" };
     QTest::newRow("last line without end") << QByteArray("a\nlast") << QStringList { "a", "last" };
@@ -167,7 +175,8 @@ void FilesTest::readLines_data()
                                             << QStringList { QString(TextInputStream::ChunkSize - 1, 'x') + "é" };
 }
 
-// Line by line, then the empty text past the end, as often as asked.
+// The lines, then the empty text past the end, as often as asked; CR LF ends a line only
+// where it ends every line that has an end.
 void FilesTest::readLines()
 {
     QFETCH(QByteArray, bytes);
@@ -176,38 +185,52 @@ void FilesTest::readLines()
     writeBytes(path, bytes);
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
-    for (const QString& line : lines)
-        QCOMPARE(in->ReadLine(), line);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(in->ReadLine(), QString());
+    QCOMPARE(in->ReadLines(int(lines.size()) + 3), lines + QStringList(3, QString()));
+    QCOMPARE(in->ReadLines(2), QStringList(2, QString()));
+    QCOMPARE(in->ErrorString(), QString());
 }
 
-// ReadAll changes no line end and keeps a leading byte-order mark; after some lines it gives
-// exactly the rest.
+// ReadAll changes no line end and keeps a leading byte-order mark; after a line, which keeps
+// its CR, it gives exactly the rest.
 void FilesTest::readAllKeepsEveryByte()
 {
     const QString path = m_program + QStringLiteral("/all.txt");
     writeBytes(path, "\xEF\xBB\xBFun\r\ndeux\rtrois\n");
     QCOMPARE(FolderItem(path).OpenAsTextFile()->ReadAll(), QStringLiteral("\uFEFFun\r\ndeux\rtrois\n"));
     auto in = FolderItem(path).OpenAsTextFile();
-    QCOMPARE(in->ReadLine(), QStringLiteral("\uFEFFun"));
+    QCOMPARE(in->ReadLine(), QStringLiteral("\uFEFFun\r"));
     QCOMPARE(in->ReadAll(), QStringLiteral("deux\rtrois\n"));
     QCOMPARE(in->ReadAll(), QString());
 }
 
-void FilesTest::invalidUtf8BecomesReplacementCharacter()
+// UTF-8 with a bad byte in it keeps U+FFFD for that byte; a text with no valid UTF-8 sequence
+// is Windows-1252: each line alone, the rest of the file as a whole.
+void FilesTest::bytesNotInUtf8()
 {
     const QString path = m_program + QStringLiteral("/bad.txt");
-    writeBytes(path,
-        QByteArray("ok\xff\xfe"
-                   "fin\n\xc3"));
+    writeBytes(path, "ok\xff\xfe N\xc3\xa9on\nN\xe9on \x80\n\xc3");
     auto in = FolderItem(path).OpenAsTextFile();
     QVERIFY(in);
-    const QString first = in->ReadLine();
-    QVERIFY(first.startsWith(QLatin1String("ok")));
-    QVERIFY(first.endsWith(QLatin1String("fin")));
-    QVERIFY(first.contains(QChar(0xFFFD)));
-    QCOMPARE(in->ReadLine(), QString(QChar(0xFFFD)));
+    QCOMPARE(in->ReadLines(3), (QStringList { QStringLiteral("ok\uFFFD\uFFFD Néon"), "Néon €", "Ã" }));
+    QCOMPARE(
+        FolderItem(path).OpenAsTextFile()->ReadAll(), QStringLiteral("ok\uFFFD\uFFFD Néon\nN\uFFFDon \uFFFD\n\uFFFD"));
+}
+
+// A regular file whose first page cannot be read (the unmapped page 0 of the process's own
+// memory): it opens, and the failed read is recorded rather than taken for the end.
+void FilesTest::readErrorIsRecorded()
+{
+    const QString link = m_program + QStringLiteral("/x.sav");
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    const QString eio = SystemReason(QString::fromLocal8Bit(strerror(EIO)));
+    auto lines = FolderItem(link).OpenAsTextFile();
+    QVERIFY(lines);
+    QCOMPARE(lines->ReadLines(2), QStringList(2, QString()));
+    QCOMPARE(lines->ErrorString(), eio);
+    auto all = FolderItem(link).OpenAsTextFile();
+    QVERIFY(all);
+    QCOMPARE(all->ReadAll(), QString());
+    QCOMPARE(all->ErrorString(), eio);
 }
 
 void FilesTest::replaceLeavesOldFileWholeUntilClosed()

@@ -3,11 +3,14 @@
 #include "cardfiles/CardPageImporter.h"
 #include "editor/Window1.h"
 #include "platform/Controls.h"
+#include "platform/FolderItem.h"
 #include "platform/ModalScript.h"
+#include "platform/TextInputStream.h"
 #include "support/SampleCardPage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -123,6 +126,8 @@ private slots:
     void unreadable_data();
     void unreadable();
     void invalidUtf8();
+    void latin1Page();
+    void readError();
 
 private:
     std::unique_ptr<CardFixture> m_fx;
@@ -415,10 +420,12 @@ void ImporterTest::unreadable()
     QCOMPARE(cardNow(), before);
 }
 
+// A page in UTF-8 with a bad byte: that byte alone is lost.
 void ImporterTest::invalidUtf8()
 {
     Fields values = plainFields();
     values[0] = QStringLiteral("N@on");
+    values[1] = QStringLiteral("Néon bleu");
     QByteArray bytes = SampleCardPage::page(values, Picture).toUtf8();
     bytes.replace('@', "\xFF");
     writeBytes(m_fx->path("abime.html"), bytes);
@@ -427,6 +434,41 @@ void ImporterTest::invalidUtf8()
     QCOMPARE(ModalScript::messages(), QStringList({ Opening, Done }));
     QCOMPARE(m_fx->text("np"), QStringLiteral("N\uFFFDon"));
     verifyInStep(cardNow(), values, 1);
+}
+
+// A page written in an 8-bit encoding (no valid UTF-8 sequence in it) is read as Windows-1252.
+void ImporterTest::latin1Page()
+{
+    Fields values = plainFields();
+    values[0] = QStringLiteral("N@on");
+    values[fieldIndex("desc")] = QStringLiteral("l'~uf d'un bleu vif");
+    QByteArray bytes = SampleCardPage::page(values, Picture).toUtf8();
+    bytes.replace('@', "\xE9");
+    bytes.replace('~', "\x9C");
+    writeBytes(m_fx->path("ancienne.html"), bytes);
+    ModalScript::answerFile(m_fx->path("ancienne.html"));
+    m_fx->click("BevelButton7");
+    QCOMPARE(ModalScript::messages(), QStringList({ Opening, Done }));
+    values[0] = QStringLiteral("Néon");
+    values[fieldIndex("desc")] = QStringLiteral("l'œuf d'un bleu vif");
+    verifyInStep(cardNow(), values);
+}
+
+// A file that opens but cannot be read (a link to the process's own memory, whose first page
+// is not mapped) is reported as unreadable, and no field changes.
+void ImporterTest::readError()
+{
+    const QString link = m_fx->path("x.html");
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    QVERIFY(FolderItem(link).OpenAsTextFile());
+    const Fields before = cardNow();
+    ModalScript::answerFile(link);
+    m_fx->click("BevelButton7");
+    QCOMPARE(ModalScript::messages(),
+        QStringList({ Opening,
+            QStringLiteral("Impossible de lire le fichier « x.html » : erreur d'entrée-sortie. Aucun champ n'a été "
+                           "modifié.") }));
+    QCOMPARE(cardNow(), before);
 }
 
 QTEST_MAIN(ImporterTest)

@@ -120,6 +120,7 @@ private slots:
     void loadReadsTwentyLines_data();
     void loadReadsTwentyLines();
     void crLfFileMakesTheSamePageAsItsLfTwin();
+    void importedEmptyCardRoundTrips();
     void saveInFolderRefusingNewFiles();
     void saveFailure_data();
     void saveFailure();
@@ -127,6 +128,7 @@ private slots:
     void saveFailureKeepsOlderFile();
     void loadFailure_data();
     void loadFailure();
+    void readErrorChangesNothing();
 
 private:
     void saveAs(const QString& path);
@@ -332,7 +334,7 @@ void SaveFileTest::typedLineBreaksRoundTrip_data()
 }
 
 // Return typed in a multi-line field is stored as one CR and comes back as a line break,
-// except at the very end of the text.
+// at the very end of the text too.
 void SaveFileTest::typedLineBreaksRoundTrip()
 {
     QFETCH(int, index);
@@ -352,13 +354,11 @@ void SaveFileTest::typedLineBreaksRoundTrip()
     expected[index] = "Pres du fond\r\rparmi les plantes\r";
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), expected.join('\n'));
 
-    // The last break and the line's own end read as one CR LF line end: that break alone is lost.
-    const QString loaded = QStringLiteral("Pres du fond\n\nparmi les plantes");
     field->SetText(QStringLiteral("autre"));
     loadFrom(f->path(QStringLiteral("carte.sav")));
-    QCOMPARE(field->Text(), loaded);
+    QCOMPARE(field->Text(), typed);
     QStringList others = hintTexts();
-    others[index] = loaded;
+    others[index] = typed;
     QCOMPARE(fields(), others);
 }
 
@@ -473,7 +473,16 @@ void SaveFileTest::loadReadsTwentyLines_data()
     QByteArray first20File = longFile.left(longFile.indexOf("ligne 21"));
     first20File.chop(1);
     QStringList replaced = hintTexts();
-    replaced[0] = QStringLiteral("\uFFFD\uFFFD bleu");
+    replaced[0] = QStringLiteral("\uFFFD\uFFFD bleu é");
+    // Each line is read alone: Windows-1252 where it holds no UTF-8 sequence.
+    QByteArray latin1 = QString::fromUtf8(HintFile).toLatin1();
+    latin1.replace("Titre de la fiche", "N\xe9on, l'\x9cuf");
+    QStringList latin1Fields = hintTexts();
+    latin1Fields[0] = QStringLiteral("Néon, l'œuf");
+    QByteArray oneLatin1 = HintFile;
+    oneLatin1.replace("Titre de la fiche", "N\xe9on");
+    QStringList oneLatin1Fields = hintTexts();
+    oneLatin1Fields[0] = QStringLiteral("Néon");
     QByteArray crLf = HintFile;
     crLf.replace("\n", "\r\n");
     // zv holds a line break of its own, stored as one CR.
@@ -495,7 +504,9 @@ void SaveFileTest::loadReadsTwentyLines_data()
     QTest::newRow("25 lines") << longFile << first20;
     QTest::newRow("empty line 7") << hintFileWithout7 << hintsWithout7;
     QTest::newRow("no final line end") << first20File << noFinalLineEnd;
-    QTest::newRow("not UTF-8") << HintFile.mid(HintFile.indexOf('\n')).prepend("\xff\xfe bleu") << replaced;
+    QTest::newRow("not UTF-8") << HintFile.mid(HintFile.indexOf('\n')).prepend("\xff\xfe bleu \xc3\xa9") << replaced;
+    QTest::newRow("Latin-1") << latin1 << latin1Fields;
+    QTest::newRow("one Latin-1 line") << oneLatin1 << oneLatin1Fields;
     QTest::newRow("LF") << HintFile << hintTexts();
     QTest::newRow("CR LF") << crLf << hintTexts();
     QTest::newRow("a field's own CR") << ownCr << ownCrFields;
@@ -555,6 +566,30 @@ void SaveFileTest::crLfFileMakesTheSamePageAsItsLfTwin()
     const QString success = QStringLiteral(
         "Votre nouvelle fiche se trouve dans le répertoire dans lequel vous avez placé le programme Ombrelix");
     QCOMPARE(ModalScript::messages(), (QStringList { Loaded, success, Loaded, success }));
+}
+
+// The page of an empty card gives several fields that end in a line break; saved and loaded
+// again, each keeps it.
+void SaveFileTest::importedEmptyCardRoundTrips()
+{
+    f->click(QStringLiteral("BevelButton9")); // "Clear"
+    f->click(QStringLiteral("BevelButton3")); // "Créer la fiche html"
+    ModalScript::answerFile(f->path(QStringLiteral("stupide.html")));
+    f->click(QStringLiteral("BevelButton7")); // "Import"
+    const QStringList imported = fields();
+    QStringList breaks = QStringList(20, QString());
+    for (const int k : { 2, 5, 7, 10, 15, 18 }) // nf, fam, tp, ph, desc, repro
+        breaks[k] = QStringLiteral("\n");
+    breaks[13] = QStringLiteral(">\n"); // taillaqua
+    QCOMPARE(imported, breaks);
+
+    saveAs(f->path(QStringLiteral("vide.sav")));
+    for (int k = 0; k < FishCard::FieldCount; ++k)
+        f->setText(fieldName(k), QStringLiteral("autre"));
+    loadFrom(f->path(QStringLiteral("vide.sav")));
+
+    QCOMPARE(fields(), imported);
+    QCOMPARE(ModalScript::messages().last(), Loaded);
 }
 
 // A shared folder that takes no new file still lets a save replace a card file there; a new
@@ -672,6 +707,23 @@ void SaveFileTest::loadFailure()
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
     if (!reason.isEmpty())
         QCOMPARE(messages[0], prefix + reason);
+    QCOMPARE(fields(), before);
+}
+
+// A file that opens but cannot be read (a link to the process's own memory, whose first page
+// is not mapped) is reported as unreadable, and no field changes.
+void SaveFileTest::readErrorChangesNothing()
+{
+    const QString link = f->path(QStringLiteral("x.sav"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
+    f->setText(QStringLiteral("np"), QStringLiteral("Néon"));
+    const QStringList before = fields();
+
+    loadFrom(link);
+
+    QCOMPARE(ModalScript::messages(),
+        QStringList { QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                          .arg(NamedInMessage(link), SystemReason(QString::fromLocal8Bit(strerror(EIO)))) });
     QCOMPARE(fields(), before);
 }
 

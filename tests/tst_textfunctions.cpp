@@ -18,6 +18,8 @@ private slots:
     void leftRightLen();
     void longRuns_data();
     void longRuns();
+    void fileBytes_data();
+    void fileBytes();
 };
 
 void TextFunctionsTest::inStrB_data()
@@ -146,6 +148,43 @@ void TextFunctionsTest::longRuns()
     QFETCH(bool, outsideTags);
     QCOMPARE(TextWrap::HasLongRun(text), inText);
     QCOMPARE(TextWrap::HasLongRunOutsideTags(text), outsideTags);
+}
+
+void TextFunctionsTest::fileBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QByteArray from80;
+    for (int b = 0x80; b < 0xA0; ++b)
+        from80 += char(b);
+    QTest::newRow("ASCII") << QByteArray("Neon\r") << QStringLiteral("Neon\r");
+    QTest::newRow("UTF-8") << QByteArray("N\xc3\xa9on \xf0\x9f\x90\x9f") << QStringLiteral("Néon 🐟");
+    QTest::newRow("UTF-8 with a bad byte") << QByteArray("\xe9t\xc3\xa9") << QStringLiteral("\uFFFDté");
+    QTest::newRow("byte-order mark, then a bad byte")
+        << QByteArray("\xef\xbb\xbf\xe9") << QStringLiteral("\uFEFF\uFFFD");
+    QTest::newRow("Latin-1") << QByteArray("N\xe9on \xe0 \xdf\xff\xa0") << QStringLiteral("Néon à ßÿ\u00A0");
+    // After a long ASCII run, read eight bytes at a time.
+    QTest::newRow("Latin-1 after ASCII") << QByteArray(37, 'a') + "\xe9" << QString(37, QLatin1Char('a')) + "é";
+    // The five holes are the control characters of their numbers.
+    QTest::newRow("0x80 to 0x9F")
+        << from80
+        << QStringLiteral(
+               "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F"
+               "\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178");
+    // Not valid UTF-8: an overlong form, a surrogate, past U+10FFFF, cut short.
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QStringLiteral("À¯");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("í\u00A0€");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("ô\u0090€€");
+    QTest::newRow("cut short") << QByteArray("ab\xc3") << QStringLiteral("abÃ");
+}
+
+// Bytes read from a file: UTF-8 unless they hold bytes of 0x80 or more and no valid UTF-8
+// sequence, then Windows-1252.
+void TextFunctionsTest::fileBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextFromFileBytes(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TextFunctionsTest)

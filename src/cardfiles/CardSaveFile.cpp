@@ -51,4 +51,12 @@ Lines LinesFromFields(const Lines& fields)
     return lines;
 }
 
+Lines FieldsFromLines(const QStringList& lines)
+{
+    Lines fields;
+    for (size_t i = 0; i < fields.size() && qsizetype(i) < lines.size(); ++i)
+        fields[i] = FieldFromLine(lines[qsizetype(i)]);
+    return fields;
+}
+
 } // namespace CardSaveFile

@@ -3,15 +3,16 @@
 #include "editor/FishCard.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 // The card save file: the 20 descriptive fields, one line each in card field order, and
 // nothing else. A line break inside a field is kept as one CR byte within its line, so a
-// value never spans two lines of the file. A CR right before the LF that ends a line is read
-// as part of that line end (files from elsewhere end their lines with CR LF): so the one text
-// that does not come back whole is a field ending with a line break, which loses that last
-// break.
+// value never spans two lines of the file. A file whose 20 lines all end in CR LF was saved
+// on Windows: there CR LF is the line end (TextInputStream::ReadLines), in any other file
+// each CR is a line break of its field. So the one card that does not come back whole is one
+// whose 20 fields all end with a line break: each loses that last break.
 namespace CardSaveFile {
 
 using Lines = std::array<QString, FishCard::FieldCount>;
@@ -28,5 +29,7 @@ QString FieldFromLine(const QString& line);
 
 // The 20 lines for the 20 field texts, in card field order.
 Lines LinesFromFields(const Lines& fields);
+// The inverse: the 20 field texts for the lines read (the empty text for a line missing).
+Lines FieldsFromLines(const QStringList& lines);
 
 } // namespace CardSaveFile

@@ -211,13 +211,18 @@ void Window1::BevelButton6_Action()
             QStringLiteral("Impossible de lire le fichier %1 : %2").arg(NamedInMessage(shownName), chosen.LastError()));
         return;
     }
-    // Exactly one read per field, whatever the file's length: a short file empties the
-    // remaining fields, lines past the 20th are never read. No field changes before all 20
-    // are read and found to fit.
-    std::array<QString, FishCard::FieldCount> texts;
-    for (QString& text : texts)
-        text = CardSaveFile::FieldFromLine(stream->ReadLine());
+    // Exactly one line per field, whatever the file's length: a short file empties the
+    // remaining fields, lines past the 20th are never read. Whether the file was saved on
+    // Windows (CR LF ends every line) is decided from these 20 lines. All are read, and found
+    // to fit, before any field changes, so a file that cannot be read leaves the card as it was.
+    const QStringList lines = stream->ReadLines(FishCard::FieldCount);
     stream->Close();
+    if (!stream->ErrorString().isEmpty()) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                   .arg(NamedInMessage(shownName), stream->ErrorString()));
+        return;
+    }
+    const std::array<QString, FishCard::FieldCount> texts = CardSaveFile::FieldsFromLines(lines);
     if (!fitFields(texts)) {
         MsgBox(tooLargeForFields(shownName));
         return;
@@ -261,6 +266,12 @@ void Window1::BevelButton7_Action()
     }
     const QString page = in->ReadAll();
     in->Close();
+    // A read that failed: the same message as a file that does not open.
+    if (!in->ErrorString().isEmpty()) {
+        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+                   .arg(NamedInMessage(file.Name()), in->ErrorString()));
+        return;
+    }
 
     if (!CardPageImporter::IsCardPage(page)) {
         MsgBox(QStringLiteral(

@@ -30,3 +30,14 @@ qsizetype CharsForward(QStringView text, qsizetype at, qsizetype chars);
 // drops it, and a name or a line would then lose a character). Bytes that are not valid UTF-8
 // become U+FFFD.
 QString TextFromUtf8(QByteArrayView bytes);
+
+// The text of bytes read from a file. Bytes that hold a byte of 0x80 or more but no valid
+// multi-byte UTF-8 sequence were almost surely written in the 8-bit encoding of older
+// desktops, and are read as Windows-1252; any other bytes are read as TextFromUtf8 reads them,
+// so a text in UTF-8 (or in ASCII, the same either way) is read as UTF-8, a stray bad byte
+// in it becoming U+FFFD. Either way each byte below 0x80 is one character, the same.
+QString TextFromFileBytes(QByteArrayView bytes);
+
+// Windows-1252: one character per byte. Its five unassigned bytes, 0x81, 0x8D, 0x8F, 0x90 and
+// 0x9D, are the control characters of those numbers, as in Latin-1 (and as browsers read them).
+QString TextFromWindows1252(QByteArrayView bytes);

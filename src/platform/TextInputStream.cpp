@@ -1,11 +1,16 @@
 #include "platform/TextInputStream.h"
 
+#include "platform/SystemReason.h"
 #include "platform/TextFunctions.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cstring>
+
+namespace {
+const QChar CR(0x0D);
+} // namespace
 
 TextInputStream::TextInputStream(std::unique_ptr<QFile> file)
     : m_file(std::move(file))
@@ -16,8 +21,17 @@ TextInputStream::~TextInputStream()
     Close();
 }
 
+void TextInputStream::fail()
+{
+    m_error = SystemReason(m_file->errorString());
+    if (m_error.isEmpty())
+        m_error = SystemReason(QStringLiteral("Unknown error"));
+}
+
 bool TextInputStream::fill()
 {
+    if (!m_error.isEmpty())
+        return false;
     const qsizetype unread = m_buffer.size() - m_pos;
     if (m_pos > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, size_t(unread));
@@ -33,11 +47,43 @@ bool TextInputStream::fill()
     m_buffer.resize(unread + want);
     const qint64 got = m_file->read(m_buffer.data() + unread, want);
     m_buffer.resize(unread + std::max<qint64>(got, 0));
+    if (got < 0)
+        fail();
     return got > 0;
 }
 
-QString TextInputStream::ReadLine()
+bool TextInputStream::readRest(QByteArray& bytes)
 {
+    if (!m_error.isEmpty())
+        return false;
+    for (;;) {
+        // What the file says is left, straight into place; then a small read to see the end
+        // (or what a file that grew, or tells no size, still holds).
+        if (const qint64 left = m_file->size() - m_file->pos(); left > 0) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + left);
+            const qint64 got = m_file->read(bytes.data() + at, left);
+            bytes.resize(at + std::max<qint64>(got, 0));
+            if (got < 0) {
+                fail();
+                return false;
+            }
+        }
+        char chunk[64 * 1024];
+        const qint64 got = m_file->read(chunk, sizeof chunk);
+        if (got < 0) {
+            fail();
+            return false;
+        }
+        if (got == 0)
+            return true;
+        bytes.append(chunk, got);
+    }
+}
+
+QString TextInputStream::nextLine(bool& ended)
+{
+    ended = false;
     if (!m_file->isOpen())
         return QString();
     // Bytes from m_pos up to here hold no LF: each byte is looked at once.
@@ -46,15 +92,15 @@ QString TextInputStream::ReadLine()
         const char* data = m_buffer.constData();
         if (const void* lf = std::memchr(data + scanned, '\n', size_t(m_buffer.size() - scanned))) {
             const qsizetype end = static_cast<const char*>(lf) - data;
-            const qsizetype cut = end > m_pos && data[end - 1] == '\r' ? end - 1 : end;
-            QString line = TextFromUtf8(QByteArrayView(data + m_pos, cut - m_pos));
+            QString line = TextFromFileBytes(QByteArrayView(data + m_pos, end - m_pos));
             m_pos = end + 1;
+            ended = true;
             return line;
         }
         scanned = m_buffer.size() - m_pos; // where the scan goes on once fill() has moved the bytes
         if (!fill()) {
             // The last line, without a line end.
-            QString line = TextFromUtf8(QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos));
+            QString line = TextFromFileBytes(QByteArrayView(m_buffer.constData() + m_pos, m_buffer.size() - m_pos));
             m_buffer.clear();
             m_pos = 0;
             return line;
@@ -62,19 +108,43 @@ QString TextInputStream::ReadLine()
     }
 }
 
+QString TextInputStream::ReadLine()
+{
+    bool ended = false;
+    return nextLine(ended);
+}
+
+QStringList TextInputStream::ReadLines(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    // The lines that have a line end come first: only the last one read may lack it.
+    qsizetype ended = 0;
+    bool crLf = true;
+    for (int i = 0; i < count; ++i) {
+        bool hasEnd = false;
+        lines << nextLine(hasEnd);
+        if (hasEnd) {
+            ++ended;
+            crLf = crLf && lines.back().endsWith(CR);
+        }
+    }
+    if (ended > 0 && crLf) {
+        for (qsizetype i = 0; i < ended; ++i)
+            lines[i].chop(1);
+    }
+    return lines;
+}
+
 QString TextInputStream::ReadAll()
 {
     if (!m_file->isOpen())
         return QString();
-    if (m_pos == m_buffer.size()) {
-        m_buffer.clear();
-        m_pos = 0;
-        return TextFromUtf8(m_file->readAll());
-    }
-    QByteArray rest = m_buffer.mid(m_pos) + m_file->readAll();
-    m_buffer.clear();
+    QByteArray rest = m_pos == 0 ? std::move(m_buffer) : m_buffer.mid(m_pos);
+    m_buffer = QByteArray();
     m_pos = 0;
-    return TextFromUtf8(rest);
+    readRest(rest);
+    return TextFromFileBytes(rest);
 }
 
 void TextInputStream::Close()
