@@ -99,6 +99,8 @@ private slots:
     void nameTooLong_data();
     void nameTooLong();
     void longNameWrittenWholeShownShort();
+    void nameAtTheLimitReplacedTwice_data();
+    void nameAtTheLimitReplacedTwice();
     void folderNotWritable();
     void diskFullKeepsOldPage();
 
@@ -368,6 +370,31 @@ void CardPageTest::longNameWrittenWholeShownShort()
     QCOMPARE(Module1::thename, pageName);
     QVERIFY2(message.contains(QStringLiteral("« Poisson-xxx")) && message.contains(QStringLiteral("xxx-fin.html »")),
         qPrintable(message));
+}
+
+void CardPageTest::nameAtTheLimitReplacedTwice_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("250 bytes") << 250;
+    QTest::newRow("255 bytes, the most a name holds") << 255;
+}
+
+// A page whose name nearly fills the file system's limit is replaced like any other: whole,
+// and with nothing left beside it.
+void CardPageTest::nameAtTheLimitReplacedTwice()
+{
+    QFETCH(int, bytes);
+    const QString fishName = QString(bytes - 5, QLatin1Char('p'));
+    const QString pageName = fishName + QStringLiteral(".html");
+    f->setText(QStringLiteral("np"), fishName);
+    for (const QString& desc : { QStringLiteral("première"), QStringLiteral("seconde") }) {
+        f->setText(QStringLiteral("desc"), desc);
+        f->click(QStringLiteral("BevelButton3"));
+        QCOMPARE(readBytes(f->path(pageName)),
+            expectedPage(cardFields(*f), f->text(QStringLiteral("fliename")).toUtf8(), 0));
+        QCOMPARE(entries(f->programFolder()), QStringList { pageName });
+    }
+    QCOMPARE(ModalScript::messages(), QStringList({ Success, Success }));
 }
 
 void CardPageTest::folderNotWritable()

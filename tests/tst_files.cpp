@@ -287,6 +287,10 @@ void FilesTest::replaceInFolderRefusingNewFiles()
         const FolderRefusingNewFiles refusing(shared);
         if (!refusing.failure().isEmpty())
             QSKIP(qPrintable(refusing.failure()));
+        // Given up without Close, even a stream that writes in place leaves the file as it was.
+        if (auto out = file.ReplaceTextFile())
+            out->WriteLine(QStringLiteral("abandonnée"));
+        QCOMPARE(readBytes(file.Path()), exists ? "ancienne carte\n" : QByteArray());
         if (auto out = file.ReplaceTextFile()) {
             out->WriteLine(QStringLiteral("nouvelle carte"));
             written = out->Close();

@@ -122,6 +122,7 @@ private slots:
     void crLfFileMakesTheSamePageAsItsLfTwin();
     void importedEmptyCardRoundTrips();
     void saveInFolderRefusingNewFiles();
+    void fullDiskInFolderRefusingNewFilesKeepsOlderFile();
     void saveFailure_data();
     void saveFailure();
     void saveFailureKeepsOlderFile_data();
@@ -616,6 +617,32 @@ void SaveFileTest::saveInFolderRefusingNewFiles()
     const QString prefix
         = QStringLiteral("Impossible d'enregistrer le fichier « %1/autre.sav » : ").arg(QDir::cleanPath(shared));
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
+}
+
+// Where the card file can only be written over, a disk that has no room for the new card
+// leaves the older one whole, and the message gives the system's reason.
+void SaveFileTest::fullDiskInFolderRefusingNewFilesKeepsOlderFile()
+{
+    const QString shared = f->path(QStringLiteral("partage"));
+    const QString card = shared + QStringLiteral("/carte.sav");
+    QVERIFY(QDir().mkpath(shared));
+    writeBytes(card, HintFile);
+    QVERIFY(QFile::setPermissions(card, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    f->setText(QStringLiteral("desc"), QString(100000, QLatin1Char('d')));
+    {
+        const FolderRefusingNewFiles refusing(shared);
+        if (!refusing.failure().isEmpty())
+            QSKIP(qPrintable(refusing.failure()));
+        const FileSizeLimit full { 4096 };
+        saveAs(card);
+    }
+
+    const QString expected
+        = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
+              .arg(NamedInMessage(QDir::cleanPath(card)), SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
+    QCOMPARE(ModalScript::messages(), QStringList { expected });
+    QCOMPARE(readBytes(card), HintFile);
+    QCOMPARE(entries(shared), QStringList { QStringLiteral("carte.sav") });
 }
 
 void SaveFileTest::saveFailure_data()

@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 FolderItem::FolderItem(const QString& absolutePath)
     : m_path(absolutePath.isEmpty() ? QString() : QDir::cleanPath(absolutePath))
@@ -61,15 +65,43 @@ FolderItem FolderItem::Child(const QString& name) const
 
 namespace {
 
-std::unique_ptr<TextOutputStream> openPlain(const QString& path, QIODevice::OpenMode mode, QString& error)
+// open(2), tried again when a signal cuts it short.
+int openFile(const QByteArray& path, int flags, mode_t mode = 0)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(mode)) {
-        error = SystemReason(file->errorString());
+    int fd;
+    do
+        fd = ::open(path.constData(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::unique_ptr<TextOutputStream> openPlain(const QString& path, int flags, QString& error)
+{
+    const int fd = openFile(QFile::encodeName(path), O_WRONLY | O_CREAT | flags, 0666);
+    if (fd < 0) {
+        error = SystemReasonFor(errno);
         return nullptr;
     }
     error.clear();
-    return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(file)));
+    return std::make_unique<TextOutputStream>(TextOutputStream::Kind::Plain, fd);
+}
+
+// A new file of our own in folder, under a short name whatever the target's (so a target
+// whose name nearly fills the file system's limit can still be replaced), hidden from a
+// listing. Gives the descriptor, or -1 with the reason in errno.
+int createTemporary(const QByteArray& folder, mode_t mode, QByteArray& path)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray prefix = folder + (folder.endsWith('/') ? ".ombrelix-" : "/.ombrelix-");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = prefix;
+        for (int i = 0; i < 6; ++i)
+            path += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        const int fd = openFile(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 } // namespace
@@ -78,14 +110,14 @@ std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const
 {
     if (!IsValid())
         return nullptr;
-    return openPlain(m_path, QIODevice::WriteOnly | QIODevice::Truncate, m_lastError);
+    return openPlain(m_path, O_TRUNC, m_lastError);
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::AppendToTextFile() const
 {
     if (!IsValid())
         return nullptr;
-    return openPlain(m_path, QIODevice::WriteOnly | QIODevice::Append, m_lastError);
+    return openPlain(m_path, O_APPEND, m_lastError);
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
@@ -96,21 +128,61 @@ std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
         m_lastError = QStringLiteral("c'est un dossier");
         return nullptr;
     }
-    const QFileInfo target(m_path);
-    if (target.exists() && !target.isWritable()) {
+    QFileInfo existing(m_path);
+    if (existing.exists() && !existing.isWritable()) {
         m_lastError = QStringLiteral("le fichier existant est protégé en écriture");
         return nullptr;
     }
-    auto file = std::make_unique<QSaveFile>(m_path);
-    if (file->open(QIODevice::WriteOnly)) {
-        m_lastError.clear();
-        return std::unique_ptr<TextOutputStream>(new TextOutputStream(std::move(file)));
+    // A link is followed: the file it names is the one replaced, and the link stays.
+    QString finalPath = m_path;
+    if (existing.isSymLink()) {
+        int depth = 128;
+        while (--depth && existing.isSymLink())
+            existing.setFile(existing.symLinkTarget());
+        if (depth > 0)
+            finalPath = existing.filePath();
     }
+    const QByteArray target = QFile::encodeName(finalPath);
+    // A name the folder cannot hold, or a path that leads nowhere, is refused before anything
+    // is written, with the system's reason.
+    struct stat old = {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        m_lastError = SystemReasonFor(errno);
+        return nullptr;
+    }
+    if (exists && S_ISDIR(old.st_mode)) {
+        m_lastError = QStringLiteral("c'est un dossier");
+        return nullptr;
+    }
+
+    // Until it takes the old file's permissions, the new file is for our eyes only.
+    QByteArray temporary;
+    const int fd = createTemporary(QFile::encodeName(QFileInfo(finalPath).path()), exists ? 0600 : 0666, temporary);
+    if (fd >= 0) {
+        if (exists)
+            (void)::fchmod(fd, old.st_mode & 0777);
+        m_lastError.clear();
+        return std::make_unique<TextOutputStream>(TextOutputStream::Kind::Replacing, fd, target, temporary);
+    }
+    const int refused = errno;
     // A shared folder may let us change a file but not make one beside it: there the new
-    // text can only go into the existing file itself, as a plain create-and-write would.
-    if (target.isFile() && !QFileInfo(target.path()).isWritable())
-        return openPlain(m_path, QIODevice::WriteOnly | QIODevice::Truncate, m_lastError);
-    m_lastError = SystemReason(file->errorString());
+    // text can only go into the existing file itself, once there is room for all of it.
+    if ((refused == EACCES || refused == EPERM) && exists && S_ISREG(old.st_mode)) {
+        // Read access too where the file gives it: where the file system keeps no room in
+        // advance, the C library reserves it by reading each block and writing where it is
+        // empty.
+        int inPlace = openFile(target, O_RDWR);
+        if (inPlace < 0 && errno == EACCES)
+            inPlace = openFile(target, O_WRONLY);
+        if (inPlace < 0) {
+            m_lastError = SystemReasonFor(errno);
+            return nullptr;
+        }
+        m_lastError.clear();
+        return std::make_unique<TextOutputStream>(TextOutputStream::Kind::InPlace, inPlace, target);
+    }
+    m_lastError = SystemReasonFor(refused);
     return nullptr;
 }
 

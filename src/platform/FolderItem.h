@@ -34,9 +34,13 @@ public:
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
     // Writes after the file's present end.
     std::unique_ptr<TextOutputStream> AppendToTextFile() const;
-    // Writes a new file beside the target and renames it over the target on Close(), so a
-    // failed write leaves any older file whole. Only where the folder refuses that new file
-    // and the target exists and may be written is the target written directly.
+    // Writes a new file beside the target, under a short name of its own whatever the
+    // target's, and renames it over the target on Close(), so a failed write leaves any older
+    // file whole; the older file's permissions are kept, a link is followed to its file. Only
+    // where the folder refuses that new file and the target exists and may be written is the
+    // target written directly, all at Close() once room for the whole text is reserved: a
+    // disk without room leaves it whole too. Where the file system reserves no room and the
+    // write then fails, the reason says the existing file may be incomplete.
     std::unique_ptr<TextOutputStream> ReplaceTextFile() const;
     // Reads from the first byte; null when the item is a folder, missing or unreadable.
     std::unique_ptr<TextInputStream> OpenAsTextFile() const;

@@ -25,13 +25,14 @@ QString SystemReason(const QString& reason)
         { QStringLiteral("Too many levels of symbolic links"), QStringLiteral("trop de liens symboliques en chaîne") },
         { QStringLiteral("Stale file handle"), QStringLiteral("fichier distant devenu inaccessible") },
         { QStringLiteral("Invalid argument"), QStringLiteral("argument invalide") },
-        // The replacing write's own texts.
-        { QStringLiteral("Filename refers to a directory"), QStringLiteral("c'est un dossier") },
-        { QStringLiteral("Writing canceled by application"), QStringLiteral("écriture annulée") },
     };
     const QString trimmed = reason.trimmed();
-    // The replacing write names the file in this one.
-    if (trimmed.startsWith(QLatin1String("Existing file ")) && trimmed.endsWith(QLatin1String(" is not writable")))
-        return QStringLiteral("le fichier existant est protégé en écriture");
     return french.value(trimmed, trimmed);
+}
+
+QString SystemReasonFor(int errorNumber)
+{
+    // Qt's own text where it has one (in English whatever the locale), the C library's
+    // otherwise: the same words a failed QFile gives.
+    return SystemReason(qt_error_string(errorNumber));
 }
