@@ -1,4 +1,5 @@
 // Reading a page the browsers' way and writing it back for the text view.
+#include "cardfiles/CardPage.h"
 #include "platform/RepairedHtml.h"
 
 #include <QTest>
@@ -26,6 +27,10 @@ private slots:
     void body();
     void styleSheetKeptAsWritten();
     void deepNestingAndLongText();
+    void lightOrHeavy_data();
+    void lightOrHeavy();
+    void flatPage_data();
+    void flatPage();
 };
 
 void RepairedHtmlTest::body_data()
@@ -83,15 +88,93 @@ void RepairedHtmlTest::styleSheetKeptAsWritten()
 
 void RepairedHtmlTest::deepNestingAndLongText()
 {
-    // Far deeper than the call stack would take with one call per level.
-    constexpr int Depth = 100000;
-    const QString nested = bodyOf(RepairedHtml::FromPage(QByteArray("<span>").repeated(Depth) + "x"));
+    // Far deeper than the call stack takes with one call per level, to read, to write or to
+    // free: the written tree stops nesting at its bound, the text stays whole and in order.
+    constexpr int Depth = 400000;
+    const QString nested = bodyOf(RepairedHtml::FromPage(
+        QByteArray("<span>a").repeated(Depth / 2) + QByteArray("<span>").repeated(Depth / 2) + "b"));
+    constexpr int Spans = RepairedHtml::MaxDepth - 2; // inside <html> and <body>
     QCOMPARE(nested,
-        QStringLiteral("<span>").repeated(Depth) + QStringLiteral("x") + QStringLiteral("</span>").repeated(Depth));
+        QStringLiteral("<span>a").repeated(Spans) + QStringLiteral("a").repeated(Depth / 2 - Spans)
+            + QStringLiteral("b") + QStringLiteral("</span>").repeated(Spans));
+
+    // A style sheet below the bound would be taken for text: it goes, the text after stays.
+    const QString styled
+        = bodyOf(RepairedHtml::FromPage(QByteArray("<div>").repeated(600) + "<style>b { color: red }</style>x"));
+    QVERIFY2(!styled.contains(QStringLiteral("color")) && styled.contains(QStringLiteral("<div>x</div>")),
+        qPrintable(styled.right(200)));
 
     // A field of megabytes, one unbroken run: it comes out whole, escaped.
     const QByteArray run = QByteArray("a&b<1>").repeated(300000);
     QCOMPARE(bodyOf(RepairedHtml::FromPage(run)), QStringLiteral("a&amp;b&lt;1&gt;").repeated(300000));
+}
+
+void RepairedHtmlTest::lightOrHeavy_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("light");
+    FishCard card;
+    for (QString& field : card.fields)
+        field = QStringLiteral("<b>gras</b> et <i>italique</i><br>").repeated(200);
+    card.difficulty = 3;
+    QTest::newRow("a card page, fields with markup") << CardPage::Bytes(card) << true;
+    QTest::newRow("nested a thousand deep") << QByteArray("<span><b>x").repeated(500) << true;
+    QTest::newRow("many tags, flat") << QByteArray("<b>x</b><span>y</span>").repeated(100000) << true;
+    QTest::newRow("misnested, flat") << QByteArray("<b><i>x</b>y</i>").repeated(100000) << true;
+    QTest::newRow("markup in a script is text")
+        << (QByteArray("<script>") + QByteArray("<b>").repeated(400000) + "</script>") << true;
+    // Each of these takes the parse or the layout many seconds.
+    QTest::newRow("formatting nested") << QByteArray("<b>").repeated(100000) << false;
+    QTest::newRow("spans nested") << QByteArray("<span>").repeated(400000) << false;
+    QTest::newRow("blocks nested") << QByteArray("<div>").repeated(30000) << false;
+    QTest::newRow("stray end tags, deep")
+        << QByteArray("<span>").repeated(20000) + QByteArray("</q>").repeated(20000) << false;
+    QTest::newRow("many tags, 500 deep") << QByteArray("<span>").repeated(500) + QByteArray("<b>x</b>").repeated(100000)
+                                         << false;
+    QTest::newRow("end tags a block stops") << QByteArray("<span><div></span>").repeated(20000) << false;
+    QTest::newRow("misnested around blocks") << QByteArray("<b><div></b>").repeated(20000) << false;
+    QByteArray reopened;
+    for (int i = 0; i < 20000; ++i)
+        reopened += "<div><b id=" + QByteArray::number(i) + "></div>x";
+    QTest::newRow("formatting opened again") << reopened << false;
+    QByteArray attributes = "<b";
+    for (int i = 0; i < 30000; ++i)
+        attributes += " a" + QByteArray::number(i);
+    QTest::newRow("one tag, many attributes") << attributes + ">x" << false;
+}
+
+void RepairedHtmlTest::lightOrHeavy()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, light);
+    QCOMPARE(RepairedHtml::IsLight(page), light);
+}
+
+void RepairedHtmlTest::flatPage_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("markup left out, text in order")
+        << QByteArray("<html><head><title>T</title><style>b{}</style></head><body><b>a<i>b</b>c</i>")
+        << QStringLiteral("abc");
+    QTest::newRow("blocks, rows and breaks") << QByteArray("<h1>a</h1><p>b<br>c<table><tr><td>d<td>e<tr><td>f</table>")
+                                             << QStringLiteral("a<p>b<br>c <p>d e <p>f");
+    QTest::newRow("references kept, stray signs escaped") << QByteArray("Duret&eacute; &lt; 3 < 4 > 2 &amp;")
+                                                          << QStringLiteral("Duret&eacute; &lt; 3 &lt; 4 &gt; 2 &amp;");
+    QTest::newRow("comments and doctype") << QByteArray("<!DOCTYPE html><!-- <b>x</b> -->y") << QStringLiteral("y");
+    QTest::newRow("a text area's text") << QByteArray("<textarea><b>&</textarea>") << QStringLiteral("&lt;b&gt;&amp;");
+    QTest::newRow("radio buttons") << QByteArray(
+        "<INPUT TYPE=\"radio\" NAME=d>1<input type=radio checked name=d>2<input type=text>")
+                                   << QStringLiteral("\u25CB1\u25C92");
+    QTest::newRow("markup cut off at the end") << QByteArray("a<b class=\"x") << QStringLiteral("a");
+    QTest::newRow("deep nesting") << QByteArray("<b>").repeated(400000) + "x" << QStringLiteral("x");
+}
+
+void RepairedHtmlTest::flatPage()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QString, expected);
+    QCOMPARE(RepairedHtml::FlatPage(page), expected);
 }
 
 QTEST_MAIN(RepairedHtmlTest)

@@ -121,6 +121,8 @@ private slots:
     void laidOutAsABrowserDoes();
     void longRunWrapsWordsDoNot_data();
     void longRunWrapsWordsDoNot();
+    void deepMarkupShownAsText_data();
+    void deepMarkupShownAsText();
 
 private:
     // Writes the page of the card with this fish name, as the user would.
@@ -468,6 +470,49 @@ void ViewerTest::longRunWrapsWordsDoNot()
         if (words && i > 0 && line.textStart() > offset)
             QVERIFY2(block.text().at(line.textStart() - 1) == QLatin1Char(' '), qPrintable(QString::number(i)));
     }
+}
+
+void ViewerTest::deepMarkupShownAsText_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("bold, 100 000") << QStringLiteral("<b>") << 100000;
+    QTest::newRow("bold, 400 000") << QStringLiteral("<b>") << 400000;
+    QTest::newRow("span, 400 000") << QStringLiteral("<span>") << 400000;
+}
+
+// Markup nested far too deep to lay out: the card is shown as its text, in order, and the
+// window works as with any page.
+void ViewerTest::deepMarkupShownAsText()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, depth);
+    f->setText(QStringLiteral("fam"), QStringLiteral("Pomacentridae"));
+    f->setText(QStringLiteral("desc"), tag.repeated(depth) + QStringLiteral("Vit en banc"));
+    f->setText(QStringLiteral("repro"), QStringLiteral("Pondeur"));
+    writePage(QStringLiteral("Nemo"));
+
+    f->click(QStringLiteral("BevelButton4"));
+
+    QCOMPARE(ModalScript::messages(), QStringList { Warning });
+    htmlshow* viewer = openViewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(cheeckOf(viewer), QStringLiteral("Nemo.html"));
+    const QTextDocument* document = viewOf(viewer)->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QVERIFY2(!QTextCursor(block).currentTable(), "laid out as a table");
+    const QString shown = document->toPlainText();
+    qsizetype at = 0;
+    for (const QString& text : { QStringLiteral("Poisson :"), QStringLiteral("Famille"),
+             QStringLiteral("Pomacentridae"), QStringLiteral("Description"), QStringLiteral("Vit en banc"),
+             QStringLiteral("Reproduction"), QStringLiteral("Pondeur"), QStringLiteral("Difficulté") }) {
+        at = shown.indexOf(text, at);
+        QVERIFY2(at >= 0, qPrintable(text + QStringLiteral(" not shown in order: ") + shown));
+    }
+
+    QTest::mouseClick(viewer->Find<PushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(!openViewer());
 }
 
 QTEST_MAIN(ViewerTest)
