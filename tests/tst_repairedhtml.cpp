@@ -153,27 +153,27 @@ void RepairedHtmlTest::lightOrHeavy()
 void RepairedHtmlTest::flatPage_data()
 {
     QTest::addColumn<QByteArray>("page");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("expected");
     QTest::newRow("markup left out, text in order")
         << QByteArray("<html><head><title>T</title><style>b{}</style></head><body><b>a<i>b</b>c</i>")
-        << QStringLiteral("abc");
+        << QByteArray("abc");
     QTest::newRow("blocks, rows and breaks") << QByteArray("<h1>a</h1><p>b<br>c<table><tr><td>d<td>e<tr><td>f</table>")
-                                             << QStringLiteral("a<p>b<br>c <p>d e <p>f");
-    QTest::newRow("references kept, stray signs escaped") << QByteArray("Duret&eacute; &lt; 3 < 4 > 2 &amp;")
-                                                          << QStringLiteral("Duret&eacute; &lt; 3 &lt; 4 &gt; 2 &amp;");
-    QTest::newRow("comments and doctype") << QByteArray("<!DOCTYPE html><!-- <b>x</b> -->y") << QStringLiteral("y");
-    QTest::newRow("a text area's text") << QByteArray("<textarea><b>&</textarea>") << QStringLiteral("&lt;b&gt;&amp;");
+                                             << QByteArray("a<p>b<br>c <p>d e <p>f");
+    QTest::newRow("references kept, stray signs escaped")
+        << QByteArray("Duret&eacute; &lt; 3 < 4 > 2 &amp;") << QByteArray("Duret&eacute; &lt; 3 &lt; 4 &gt; 2 &amp;");
+    QTest::newRow("comments and doctype") << QByteArray("<!DOCTYPE html><!-- <b>x</b> -->y") << QByteArray("y");
+    QTest::newRow("a text area's text") << QByteArray("<textarea><b>&</textarea>") << QByteArray("&lt;b&gt;&amp;");
     QTest::newRow("radio buttons") << QByteArray(
         "<INPUT TYPE=\"radio\" NAME=d>1<input type=radio checked name=d>2<input type=text>")
-                                   << QStringLiteral("\u25CB1\u25C92");
-    QTest::newRow("markup cut off at the end") << QByteArray("a<b class=\"x") << QStringLiteral("a");
-    QTest::newRow("deep nesting") << QByteArray("<b>").repeated(400000) + "x" << QStringLiteral("x");
+                                   << QByteArray("\u25CB1\u25C92");
+    QTest::newRow("markup cut off at the end") << QByteArray("a<b class=\"x") << QByteArray("a");
+    QTest::newRow("deep nesting") << QByteArray("<b>").repeated(400000) + "x" << QByteArray("x");
 }
 
 void RepairedHtmlTest::flatPage()
 {
     QFETCH(QByteArray, page);
-    QFETCH(QString, expected);
+    QFETCH(QByteArray, expected);
     QCOMPARE(RepairedHtml::FlatPage(page), expected);
 }
 

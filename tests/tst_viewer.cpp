@@ -509,6 +509,7 @@ void ViewerTest::deepMarkupShownAsText()
         at = shown.indexOf(text, at);
         QVERIFY2(at >= 0, qPrintable(text + QStringLiteral(" not shown in order: ") + shown));
     }
+    QVERIFY2(!shown.contains(QLatin1Char('&')), qPrintable(shown)); // references read
 
     QTest::mouseClick(viewer->Find<PushButton>(QStringLiteral("PushButton1")), Qt::LeftButton);
     flushDeletes();

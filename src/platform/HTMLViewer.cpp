@@ -30,7 +30,7 @@ void HTMLViewer::LoadPage(const FolderItem& file)
     }
     const QByteArray bytes = page.readAll();
     // Markup that would take the reading or the layout many seconds: its text alone.
-    const QString html = RepairedHtml::IsLight(bytes) ? RepairedHtml::FromPage(bytes) : RepairedHtml::FlatPage(bytes);
+    const QString html = RepairedHtml::FromPage(RepairedHtml::IsLight(bytes) ? bytes : RepairedHtml::FlatPage(bytes));
     m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
     document()->setBaseUrl(m_base);
     // A table is laid out whole as soon as it is set: the wrap is chosen from the page's text

@@ -819,7 +819,7 @@ QString FromPage(const QByteArray& utf8)
     return QString::fromStdString(out);
 }
 
-QString FlatPage(const QByteArray& utf8)
+QByteArray FlatPage(const QByteArray& utf8)
 {
     std::string out;
     out.reserve(size_t(utf8.size()) + 64);
@@ -872,7 +872,7 @@ QString FlatPage(const QByteArray& utf8)
             }
         }
     }
-    return QString::fromUtf8(out.data(), qsizetype(out.size()));
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 } // namespace RepairedHtml

@@ -26,10 +26,10 @@ bool IsLight(const QByteArray& utf8);
 // linearly with the page.
 QString FromPage(const QByteArray& utf8);
 
-// For a page that is not light: its text alone, as flat markup that any reader lays out in
+// For a page that is not light: its text alone, as flat markup that FromPage then reads in
 // one pass. A paragraph for each block (p, div, a row, a list item, ...), a line for each
 // <br>, a space between cells, radio buttons as in FromPage; everything else is left out.
 // Character references stay as written, for the reader to read.
-QString FlatPage(const QByteArray& utf8);
+QByteArray FlatPage(const QByteArray& utf8);
 
 } // namespace RepairedHtml
