@@ -1,7 +1,7 @@
 #include "cardfiles/htmlshow.h"
 
 #include "app/Module1.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 #include "platform/Controls.h"
 #include "platform/EditCommands.h"
 #include "platform/FolderItem.h"
@@ -21,21 +21,21 @@ namespace Accessor {
 
 namespace {
 
-std::vector<ControlSpec> htmlshowControls()
+std::vector<ControlRow> htmlshowControls()
 {
     return {
-        ControlSpec::viewer(QStringLiteral("HTMLViewer1")).at(0, 2, 825, 620).tab(0),
-        ControlSpec::push(QStringLiteral("PushButton1"))
+        ControlRow::viewer(QStringLiteral("HTMLViewer1")).at(0, 2, 825, 620).tab(0),
+        ControlRow::push(QStringLiteral("PushButton1"))
             .at(656, 626, 149, 26)
             .caption(QStringLiteral("Fermer"))
             .tab(1)
             .onAction(handler(&htmlshow::PushButton1_Action)),
-        ControlSpec::edit(QStringLiteral("cheeck"))
+        ControlRow::edit(QStringLiteral("cheeck"))
             .at(109, 626, 328, 21)
             .tab(2, false)
             .colors(0xF30E34, 0xFFFFFF)
             .noFocusRing(),
-        ControlSpec::label(QStringLiteral("StaticText1"))
+        ControlRow::label(QStringLiteral("StaticText1"))
             .at(18, 626, 91, 21)
             .caption(QStringLiteral("Fiche poisson:"))
             .tab(3)
@@ -91,7 +91,7 @@ void htmlshow::CreateControls()
 
 void htmlshow::_CreateControls0()
 {
-    for (const ControlSpec& row : htmlshowControls()) {
+    for (const ControlRow& row : htmlshowControls()) {
         QObject* control = BuildControl(this, row);
         if (auto* viewer = qobject_cast<HTMLViewer*>(control))
             addEditHandlers(viewer);

@@ -1,7 +1,7 @@
 #include "infowindows/Ombrelixinfo.h"
 
 #include "infowindows/ProjectPictures.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 
 #include <QStringList>
 
@@ -67,8 +67,8 @@ void Ombrelixinfo::_CreateControls0()
 {
     BuildControls(this,
         {
-            ControlSpec::canvas(QStringLiteral("Canvas1")).at(93, 14, 114, 126).tab(0).picture(&ProjectPictures::zol2),
-            ControlSpec::label(QStringLiteral("StaticText1"))
+            ControlRow::canvas(QStringLiteral("Canvas1")).at(93, 14, 114, 126).tab(0).picture(&ProjectPictures::zol2),
+            ControlRow::label(QStringLiteral("StaticText1"))
                 .at(28, 163, 243, 121)
                 .caption(AboutText())
                 .tab(1)
@@ -77,7 +77,7 @@ void Ombrelixinfo::_CreateControls0()
                 .wrap()
                 .disabled()
                 .font(QStringLiteral("arial"), 12),
-            ControlSpec::push(QStringLiteral("PushButton1"))
+            ControlRow::push(QStringLiteral("PushButton1"))
                 .at(75, 296, 148, 29)
                 .caption(QStringLiteral("fermer"))
                 .tab(2)

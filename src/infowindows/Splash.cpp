@@ -1,7 +1,7 @@
 #include "infowindows/Splash.h"
 
 #include "infowindows/ProjectPictures.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 
 Splash::Splash()
     : Window(QStringLiteral("Splash.Splash"))
@@ -53,7 +53,7 @@ void Splash::_CreateControls0()
 {
     BuildControls(this,
         {
-            ControlSpec::timer(QStringLiteral("Splashtimer"))
+            ControlRow::timer(QStringLiteral("Splashtimer"))
                 .schedule(0, 2000)
                 .onAction(handler(&Splash::Splashtimer_Action)),
         });
