@@ -60,27 +60,14 @@ void addEditHandlers(HTMLViewer* viewer)
 void htmlshow::Layout()
 {
     WindowProperties p;
-    p.placement = WindowProperties::Placement::Default;
     p.width = 825;
     p.height = 652;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.frame = WindowProperties::Frame::Document;
     p.composite = true;
-    p.hasBackColor = false;
-    p.backColor = QColor(0xFF, 0xFF, 0xFF);
     p.title = QStringLiteral("HTML Viewer");
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
     p.closeButton = false;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
-    p.minimizeButton = true;
-    p.macProcID = 0;
     SetProperties(p);
 }
 

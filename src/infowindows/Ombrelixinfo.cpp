@@ -37,24 +37,13 @@ void Ombrelixinfo::Layout()
     p.title = QStringLiteral("Informations sur Ombrelix");
     p.width = 299;
     p.height = 339;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.placement = WindowProperties::Placement::Default;
     p.frame = WindowProperties::Frame::Floating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0x3D, 0x0C, 0xCD);
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
-    p.closeButton = true;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
     p.minimizeButton = false;
-    p.macProcID = 0;
     SetProperties(p);
 }
 

@@ -29,18 +29,11 @@ void Splash::Layout()
     p.maxHeight = 200;
     p.placement = WindowProperties::Placement::MainScreenCentred;
     p.frame = WindowProperties::Frame::GlobalFloating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0x05, 0x05, 0x05);
-    p.visible = true;
-    p.fullScreen = false;
     p.menuBarVisible = true;
-    p.closeButton = true;
     p.resizeable = false;
-    p.liveResize = true;
     p.maximizeButton = false;
-    p.minimizeButton = true;
-    p.macProcID = 0;
     SetProperties(p);
 }
 

@@ -54,24 +54,13 @@ void helpwin::Layout()
     p.title = QStringLiteral("Aide");
     p.width = 484;
     p.height = 504;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.placement = WindowProperties::Placement::Default;
     p.frame = WindowProperties::Frame::Floating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0xD4, 0xD4, 0xD4);
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
-    p.closeButton = true;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
     p.minimizeButton = false;
-    p.macProcID = 0;
     SetProperties(p);
 }
 
