@@ -3,7 +3,7 @@
 // What the benchmarks share: the timing of a piece of work, its report against a floor, and
 // the card they measure with.
 
-#include "editor/FishCard.h"
+#include "cardfiles/FishCard.h"
 
 #include <QElapsedTimer>
 

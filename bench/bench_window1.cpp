@@ -46,25 +46,25 @@ void bareWindow()
     content->setPixmap(backdrop);
     content->setFixedSize(877, 626);
     window.setCentralWidget(content);
-    std::vector<ControlSpec> rows = Window1Controls0();
-    const std::vector<ControlSpec> more = Window1Controls1();
+    std::vector<ControlRow> rows = Window1Controls0();
+    const std::vector<ControlRow> more = Window1Controls1();
     rows.insert(rows.end(), more.begin(), more.end());
-    for (const ControlSpec& row : rows) {
+    for (const ControlRow& row : rows) {
         QWidget* w = nullptr;
         switch (row.kind) {
-        case ControlSpec::Kind::EditField:
+        case ControlRow::Kind::EditField:
             if (row.multiline)
                 w = new QPlainTextEdit(row.text, content);
             else
                 w = new QLineEdit(row.text, content);
             break;
-        case ControlSpec::Kind::StaticText:
+        case ControlRow::Kind::StaticText:
             w = new QLabel(row.text, content);
             break;
-        case ControlSpec::Kind::BevelButton:
+        case ControlRow::Kind::BevelButton:
             w = new QPushButton(row.text, content);
             break;
-        case ControlSpec::Kind::RadioButton:
+        case ControlRow::Kind::RadioButton:
             w = new QRadioButton(row.text, content);
             break;
         default:

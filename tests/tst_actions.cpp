@@ -2,7 +2,7 @@
 #include "app/FileTypes.h"
 #include "app/Module1.h"
 #include "app/Startup.h"
-#include "editor/FishCard.h"
+#include "cardfiles/FishCard.h"
 #include "editor/Window1.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"

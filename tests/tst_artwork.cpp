@@ -157,12 +157,12 @@ void TestArtwork::labelsReadable_data()
     QTest::addColumn<QRect>("box");
 
     // The labels as the main window really lays them out over its backdrop.
-    std::vector<ControlSpec> rows = Window1Controls0();
-    const std::vector<ControlSpec> more = Window1Controls1();
+    std::vector<ControlRow> rows = Window1Controls0();
+    const std::vector<ControlRow> more = Window1Controls1();
     rows.insert(rows.end(), more.begin(), more.end());
     bool any = false;
-    for (const ControlSpec& row : rows) {
-        if (row.kind != ControlSpec::Kind::StaticText)
+    for (const ControlRow& row : rows) {
+        if (row.kind != ControlRow::Kind::StaticText)
             continue;
         QVERIFY(row.textColor.has_value());
         QTest::newRow(qPrintable(row.name)) << row.textColor->rgb() << row.rect;

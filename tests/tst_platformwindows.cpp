@@ -1,7 +1,7 @@
 // Windows, modal waits, timers and the real boxes and dialogs of the framework layer.
 #include "editor/Window1.h"
 #include "platform/Application.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 #include "platform/Controls.h"
 #include "platform/FolderItemDialog.h"
 #include "platform/ModalScript.h"
@@ -45,8 +45,8 @@ public:
     void CreateControls() override
     {
         BuildControls(this,
-            { ControlSpec::timer(QStringLiteral("Ticker")).schedule(0, 50).onAction(handler(&Probe::Ticker_Action)),
-                ControlSpec::push(QStringLiteral("PushButton1"))
+            { ControlRow::timer(QStringLiteral("Ticker")).schedule(0, 50).onAction(handler(&Probe::Ticker_Action)),
+                ControlRow::push(QStringLiteral("PushButton1"))
                     .at(10, 10, 80, 24)
                     .caption(QStringLiteral("fermer"))
                     .onAction(handler(&Probe::PushButton1_Action)) });

@@ -1,7 +1,7 @@
 // "Voir la fiche" and the viewer window.
 #include "app/Module1.h"
+#include "cardfiles/FishCard.h"
 #include "cardfiles/htmlshow.h"
-#include "editor/FishCard.h"
 #include "editor/Window1.h"
 #include "platform/Controls.h"
 #include "platform/EditCommands.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/FishCard.h"
+#include "cardfiles/FishCard.h"
 
 #include <QString>
 #include <QStringList>

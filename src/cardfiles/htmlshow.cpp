@@ -1,7 +1,7 @@
 #include "cardfiles/htmlshow.h"
 
 #include "app/Module1.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 #include "platform/Controls.h"
 #include "platform/EditCommands.h"
 #include "platform/FolderItem.h"
@@ -21,21 +21,21 @@ namespace Accessor {
 
 namespace {
 
-std::vector<ControlSpec> htmlshowControls()
+std::vector<ControlRow> htmlshowControls()
 {
     return {
-        ControlSpec::viewer(QStringLiteral("HTMLViewer1")).at(0, 2, 825, 620).tab(0),
-        ControlSpec::push(QStringLiteral("PushButton1"))
+        ControlRow::viewer(QStringLiteral("HTMLViewer1")).at(0, 2, 825, 620).tab(0),
+        ControlRow::push(QStringLiteral("PushButton1"))
             .at(656, 626, 149, 26)
             .caption(QStringLiteral("Fermer"))
             .tab(1)
             .onAction(handler(&htmlshow::PushButton1_Action)),
-        ControlSpec::edit(QStringLiteral("cheeck"))
+        ControlRow::edit(QStringLiteral("cheeck"))
             .at(109, 626, 328, 21)
             .tab(2, false)
             .colors(0xF30E34, 0xFFFFFF)
             .noFocusRing(),
-        ControlSpec::label(QStringLiteral("StaticText1"))
+        ControlRow::label(QStringLiteral("StaticText1"))
             .at(18, 626, 91, 21)
             .caption(QStringLiteral("Fiche poisson:"))
             .tab(3)
@@ -60,27 +60,14 @@ void addEditHandlers(HTMLViewer* viewer)
 void htmlshow::Layout()
 {
     WindowProperties p;
-    p.placement = WindowProperties::Placement::Default;
     p.width = 825;
     p.height = 652;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.frame = WindowProperties::Frame::Document;
     p.composite = true;
-    p.hasBackColor = false;
-    p.backColor = QColor(0xFF, 0xFF, 0xFF);
     p.title = QStringLiteral("HTML Viewer");
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
     p.closeButton = false;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
-    p.minimizeButton = true;
-    p.macProcID = 0;
     SetProperties(p);
 }
 
@@ -91,7 +78,7 @@ void htmlshow::CreateControls()
 
 void htmlshow::_CreateControls0()
 {
-    for (const ControlSpec& row : htmlshowControls()) {
+    for (const ControlRow& row : htmlshowControls()) {
         QObject* control = BuildControl(this, row);
         if (auto* viewer = qobject_cast<HTMLViewer*>(control))
             addEditHandlers(viewer);

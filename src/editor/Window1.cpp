@@ -47,24 +47,13 @@ void Window1::Layout()
     p.placement = WindowProperties::Placement::MainScreenCentred;
     p.width = 877;
     p.height = 626;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.frame = WindowProperties::Frame::Document;
     p.composite = true;
-    p.hasBackColor = false;
-    p.backColor = QColor(0xFF, 0xFF, 0xFF);
     p.title = QStringLiteral("Outil de génération de fiches poisson");
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
     p.closeButton = false;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
     p.minimizeButton = false;
-    p.macProcID = 0;
     SetProperties(p);
 }
 

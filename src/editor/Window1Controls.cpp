@@ -6,10 +6,10 @@
 namespace {
 
 // A card field; its accessible name is its label's text, so a screen reader names it.
-ControlSpec field(
+ControlRow field(
     const char* name, const char* hint, int l, int t, int w, int h, int tab, QRgb text, QRgb back, const char* label)
 {
-    return ControlSpec::edit(QString::fromLatin1(name))
+    return ControlRow::edit(QString::fromLatin1(name))
         .at(l, t, w, h)
         .caption(QString::fromUtf8(hint))
         .tab(tab)
@@ -17,22 +17,22 @@ ControlSpec field(
         .accessible(QString::fromUtf8(label));
 }
 
-ControlSpec label(const char* name, const char* text, int l, int t, int w, int h, QRgb color)
+ControlRow label(const char* name, const char* text, int l, int t, int w, int h, QRgb color)
 {
-    return ControlSpec::label(QString::fromLatin1(name)).at(l, t, w, h).caption(QString::fromUtf8(text)).color(color);
+    return ControlRow::label(QString::fromLatin1(name)).at(l, t, w, h).caption(QString::fromUtf8(text)).color(color);
 }
 
-ControlSpec button(const char* name, const char* caption, int l, int t, int w, void (Window1::*action)())
+ControlRow button(const char* name, const char* caption, int l, int t, int w, void (Window1::*action)())
 {
-    return ControlSpec::bevel(QString::fromLatin1(name))
+    return ControlRow::bevel(QString::fromLatin1(name))
         .at(l, t, w, 22)
         .caption(QString::fromUtf8(caption))
         .onAction(handler(action));
 }
 
-ControlSpec difficulty(int index, int left, int width)
+ControlRow difficulty(int index, int left, int width)
 {
-    return ControlSpec::radio(QStringLiteral("diffchoice"), index)
+    return ControlRow::radio(QStringLiteral("diffchoice"), index)
         .at(left, 585, width, 20)
         .caption(QString::number(index + 1))
         .tab(20 + index)
@@ -45,9 +45,9 @@ ControlSpec difficulty(int index, int left, int width)
         .onAction(handler(&Window1::diffchoice_Action));
 }
 
-ControlSpec rectangle(const char* name, int l, int t, int w, int h, QRgb fill)
+ControlRow rectangle(const char* name, int l, int t, int w, int h, QRgb fill)
 {
-    return ControlSpec::rectangle(QString::fromLatin1(name)).at(l, t, w, h).fill(fill);
+    return ControlRow::rectangle(QString::fromLatin1(name)).at(l, t, w, h).fill(fill);
 }
 
 constexpr QRgb Field = 0x170D0D;
@@ -55,7 +55,7 @@ constexpr QRgb FieldBack = 0xFAFAFA;
 
 } // namespace
 
-std::vector<ControlSpec> Window1Controls0()
+std::vector<ControlRow> Window1Controls0()
 {
     return {
         rectangle("Rectangle2", 488, 574, 204, 44, 0x000000),
@@ -121,7 +121,7 @@ std::vector<ControlSpec> Window1Controls0()
     };
 }
 
-std::vector<ControlSpec> Window1Controls1()
+std::vector<ControlRow> Window1Controls1()
 {
     return {
         field("taillaqua", "longueur en cm", 170, 296, 136, 20, 12, Field, FieldBack, "Taille min. de l'aquarium"),

@@ -1,7 +1,7 @@
 #include "infowindows/Ombrelixinfo.h"
 
 #include "infowindows/ProjectPictures.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 
 #include <QStringList>
 
@@ -37,24 +37,13 @@ void Ombrelixinfo::Layout()
     p.title = QStringLiteral("Informations sur Ombrelix");
     p.width = 299;
     p.height = 339;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.placement = WindowProperties::Placement::Default;
     p.frame = WindowProperties::Frame::Floating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0x3D, 0x0C, 0xCD);
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
-    p.closeButton = true;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
     p.minimizeButton = false;
-    p.macProcID = 0;
     SetProperties(p);
 }
 
@@ -67,8 +56,8 @@ void Ombrelixinfo::_CreateControls0()
 {
     BuildControls(this,
         {
-            ControlSpec::canvas(QStringLiteral("Canvas1")).at(93, 14, 114, 126).tab(0).picture(&ProjectPictures::zol2),
-            ControlSpec::label(QStringLiteral("StaticText1"))
+            ControlRow::canvas(QStringLiteral("Canvas1")).at(93, 14, 114, 126).tab(0).picture(&ProjectPictures::zol2),
+            ControlRow::label(QStringLiteral("StaticText1"))
                 .at(28, 163, 243, 121)
                 .caption(AboutText())
                 .tab(1)
@@ -77,7 +66,7 @@ void Ombrelixinfo::_CreateControls0()
                 .wrap()
                 .disabled()
                 .font(QStringLiteral("arial"), 12),
-            ControlSpec::push(QStringLiteral("PushButton1"))
+            ControlRow::push(QStringLiteral("PushButton1"))
                 .at(75, 296, 148, 29)
                 .caption(QStringLiteral("fermer"))
                 .tab(2)

@@ -1,7 +1,7 @@
 #include "infowindows/Splash.h"
 
 #include "infowindows/ProjectPictures.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 
 Splash::Splash()
     : Window(QStringLiteral("Splash.Splash"))
@@ -29,18 +29,11 @@ void Splash::Layout()
     p.maxHeight = 200;
     p.placement = WindowProperties::Placement::MainScreenCentred;
     p.frame = WindowProperties::Frame::GlobalFloating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0x05, 0x05, 0x05);
-    p.visible = true;
-    p.fullScreen = false;
     p.menuBarVisible = true;
-    p.closeButton = true;
     p.resizeable = false;
-    p.liveResize = true;
     p.maximizeButton = false;
-    p.minimizeButton = true;
-    p.macProcID = 0;
     SetProperties(p);
 }
 
@@ -53,7 +46,7 @@ void Splash::_CreateControls0()
 {
     BuildControls(this,
         {
-            ControlSpec::timer(QStringLiteral("Splashtimer"))
+            ControlRow::timer(QStringLiteral("Splashtimer"))
                 .schedule(0, 2000)
                 .onAction(handler(&Splash::Splashtimer_Action)),
         });

@@ -1,7 +1,7 @@
 #include "infowindows/helpwin.h"
 
 #include "infowindows/ProjectPictures.h"
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 #include "platform/StaticText.h"
 
 #include <QStringList>
@@ -54,24 +54,13 @@ void helpwin::Layout()
     p.title = QStringLiteral("Aide");
     p.width = 484;
     p.height = 504;
-    p.minWidth = 64;
-    p.minHeight = 64;
-    p.maxWidth = 32000;
-    p.maxHeight = 32000;
-    p.placement = WindowProperties::Placement::Default;
     p.frame = WindowProperties::Frame::Floating;
-    p.composite = false;
     p.hasBackColor = true;
     p.backColor = QColor(0xD4, 0xD4, 0xD4);
-    p.visible = true;
-    p.fullScreen = false;
-    p.menuBarVisible = false;
-    p.closeButton = true;
     p.resizeable = false;
     p.liveResize = false;
     p.maximizeButton = false;
     p.minimizeButton = false;
-    p.macProcID = 0;
     SetProperties(p);
 }
 
@@ -84,14 +73,14 @@ void helpwin::_CreateControls0()
 {
     BuildControls(this,
         {
-            ControlSpec::canvas(QStringLiteral("Canvas1")).at(174, 8, 136, 81).tab(0).picture(&ProjectPictures::help),
-            ControlSpec::push(QStringLiteral("PushButton1"))
+            ControlRow::canvas(QStringLiteral("Canvas1")).at(174, 8, 136, 81).tab(0).picture(&ProjectPictures::help),
+            ControlRow::push(QStringLiteral("PushButton1"))
                 .at(162, 466, 160, 30)
                 .caption(QStringLiteral("fermer"))
                 .tab(2)
                 .font(QStringLiteral("System"), 12)
                 .onAction(handler(&helpwin::PushButton1_Action)),
-            ControlSpec::label(QStringLiteral("StaticText1"))
+            ControlRow::label(QStringLiteral("StaticText1"))
                 .at(9, 101, 466, 353)
                 .caption(HelpText())
                 .tab(3)

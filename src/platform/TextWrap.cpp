@@ -17,10 +17,6 @@ namespace {
         return u != 0x00A0 && u != 0x2007 && u != 0x202F;
     }
 
-} // namespace
-
-namespace {
-
     // One pass; with skipTags, what stands between "<" and ">" is left out and ends a run.
     bool scanForLongRun(QStringView text, bool skipTags)
     {

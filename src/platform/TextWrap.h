@@ -3,7 +3,6 @@
 #include <QStringView>
 #include <QTextOption>
 
-class QPlainTextEdit;
 class QTextBlock;
 class QTextDocument;
 class QTextEdit;

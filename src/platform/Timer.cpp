@@ -4,6 +4,8 @@ Timer::Timer(QObject* parent)
     : QObject(parent)
 {
     m_timer.setSingleShot(true);
+    // Qt's default coarse timer may fire up to 5 % early; Period is meant to the millisecond.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_mode = 0;
         emit action();

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QString>
 
-// Design-time properties of a window, applied in one step by Window::SetProperties.
+// Design-time properties of a window, applied in one step by Window::SetProperties. Each starts
+// at the value a new window has; a window's Layout sets only those it has otherwise.
 struct WindowProperties
 {
     enum class Placement { Default = 0, MainScreenCentred = 2 };

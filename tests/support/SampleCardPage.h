@@ -3,7 +3,7 @@
 // A card page laid out piece by piece as the page writer lays it out, so the importer can be
 // tested and measured without the writer. Header-only: the benchmark uses it too.
 
-#include "editor/FishCard.h"
+#include "cardfiles/FishCard.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "platform/ControlSpec.h"
+#include "platform/ControlRow.h"
 
 #include "platform/Controls.h"
 #include "platform/Window.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-QFont fontOf(const ControlSpec& row)
+QFont fontOf(const ControlRow& row)
 {
     QFont font = QApplication::font();
     if (row.fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) {
@@ -24,34 +24,34 @@ QFont fontOf(const ControlSpec& row)
     return font;
 }
 
-QObject* makeControl(Window* window, QWidget* parent, const ControlSpec& row)
+QObject* makeControl(Window* window, QWidget* parent, const ControlRow& row)
 {
     if (row.make)
         return row.make(window, parent);
     switch (row.kind) {
-    case ControlSpec::Kind::EditField:
+    case ControlRow::Kind::EditField:
         return new EditField(parent, row.multiline);
-    case ControlSpec::Kind::StaticText:
+    case ControlRow::Kind::StaticText:
         return new StaticText(parent);
-    case ControlSpec::Kind::BevelButton:
+    case ControlRow::Kind::BevelButton:
         return new BevelButton(parent);
-    case ControlSpec::Kind::PushButton:
+    case ControlRow::Kind::PushButton:
         return new PushButton(parent);
-    case ControlSpec::Kind::RadioButton:
+    case ControlRow::Kind::RadioButton:
         return new RadioButton(parent);
-    case ControlSpec::Kind::Rectangle:
+    case ControlRow::Kind::Rectangle:
         return new Rectangle(parent);
-    case ControlSpec::Kind::Canvas:
+    case ControlRow::Kind::Canvas:
         return new Canvas(parent);
-    case ControlSpec::Kind::HTMLViewer:
+    case ControlRow::Kind::HTMLViewer:
         return new HTMLViewer(parent);
-    case ControlSpec::Kind::Timer:
+    case ControlRow::Kind::Timer:
         return new Timer(window);
     }
     return nullptr;
 }
 
-void applyProperties(Window* window, QObject* object, const ControlSpec& row)
+void applyProperties(Window* window, QObject* object, const ControlRow& row)
 {
     if (auto* timer = qobject_cast<Timer*>(object)) {
         timer->SetPeriod(row.timerPeriod);
@@ -115,7 +115,7 @@ void applyProperties(Window* window, QObject* object, const ControlSpec& row)
     widget->show();
 }
 
-void wireAction(Window* window, QObject* object, const ControlSpec& row)
+void wireAction(Window* window, QObject* object, const ControlRow& row)
 {
     if (!row.action)
         return;
@@ -131,7 +131,7 @@ void wireAction(Window* window, QObject* object, const ControlSpec& row)
 
 } // namespace
 
-QObject* BuildControl(Window* window, const ControlSpec& row)
+QObject* BuildControl(Window* window, const ControlRow& row)
 {
     QWidget* parent = window->Content();
     if (!row.parent.isEmpty()) {
@@ -149,8 +149,8 @@ QObject* BuildControl(Window* window, const ControlSpec& row)
     return control;
 }
 
-void BuildControls(Window* window, const std::vector<ControlSpec>& rows)
+void BuildControls(Window* window, const std::vector<ControlRow>& rows)
 {
-    for (const ControlSpec& row : rows)
+    for (const ControlRow& row : rows)
         BuildControl(window, row);
 }

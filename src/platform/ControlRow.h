@@ -14,8 +14,8 @@ class Window;
 
 // One row of a window's control table: everything a control is given at design time.
 // Rows are written with the chained setters, e.g.
-//   ControlSpec::edit("np").at(182, 105, 245, 22).text("...").tab(0)
-struct ControlSpec
+//   ControlRow::edit("np").at(182, 105, 245, 22).text("...").tab(0)
+struct ControlRow
 {
     enum class Kind {
         EditField,
@@ -64,141 +64,141 @@ struct ControlSpec
     // The Action handler: a method of the window.
     std::function<void(Window*)> action;
 
-    static ControlSpec edit(const QString& name) { return of(Kind::EditField, name); }
-    static ControlSpec label(const QString& name) { return of(Kind::StaticText, name); }
-    static ControlSpec bevel(const QString& name) { return of(Kind::BevelButton, name); }
-    static ControlSpec push(const QString& name) { return of(Kind::PushButton, name); }
-    static ControlSpec radio(const QString& name, int index) { return of(Kind::RadioButton, name).idx(index); }
-    static ControlSpec rectangle(const QString& name) { return of(Kind::Rectangle, name); }
-    static ControlSpec canvas(const QString& name) { return of(Kind::Canvas, name); }
-    static ControlSpec viewer(const QString& name) { return of(Kind::HTMLViewer, name); }
-    static ControlSpec timer(const QString& name) { return of(Kind::Timer, name); }
+    static ControlRow edit(const QString& name) { return of(Kind::EditField, name); }
+    static ControlRow label(const QString& name) { return of(Kind::StaticText, name); }
+    static ControlRow bevel(const QString& name) { return of(Kind::BevelButton, name); }
+    static ControlRow push(const QString& name) { return of(Kind::PushButton, name); }
+    static ControlRow radio(const QString& name, int index) { return of(Kind::RadioButton, name).idx(index); }
+    static ControlRow rectangle(const QString& name) { return of(Kind::Rectangle, name); }
+    static ControlRow canvas(const QString& name) { return of(Kind::Canvas, name); }
+    static ControlRow viewer(const QString& name) { return of(Kind::HTMLViewer, name); }
+    static ControlRow timer(const QString& name) { return of(Kind::Timer, name); }
 
-    ControlSpec& idx(int i)
+    ControlRow& idx(int i)
     {
         index = i;
         return *this;
     }
-    ControlSpec& at(int left, int top, int width, int height)
+    ControlRow& at(int left, int top, int width, int height)
     {
         rect = QRect(left, top, width, height);
         return *this;
     }
-    ControlSpec& caption(const QString& t)
+    ControlRow& caption(const QString& t)
     {
         text = t;
         return *this;
     }
-    ControlSpec& colors(QRgb textRgb, QRgb backRgb)
+    ControlRow& colors(QRgb textRgb, QRgb backRgb)
     {
         textColor = QColor(textRgb);
         backColor = QColor(backRgb);
         return *this;
     }
-    ControlSpec& color(QRgb textRgb)
+    ControlRow& color(QRgb textRgb)
     {
         textColor = QColor(textRgb);
         return *this;
     }
-    ControlSpec& fill(QRgb rgb)
+    ControlRow& fill(QRgb rgb)
     {
         fillColor = QColor(rgb);
         return *this;
     }
-    ControlSpec& font(const QString& family, int size)
+    ControlRow& font(const QString& family, int size)
     {
         fontName = family;
         fontSize = size;
         return *this;
     }
-    ControlSpec& size(int s)
+    ControlRow& size(int s)
     {
         fontSize = s;
         return *this;
     }
-    ControlSpec& makeBold(bool on = true)
+    ControlRow& makeBold(bool on = true)
     {
         bold = on;
         return *this;
     }
-    ControlSpec& makeItalic(bool on = true)
+    ControlRow& makeItalic(bool on = true)
     {
         italic = on;
         return *this;
     }
-    ControlSpec& tab(int i, bool stop = true)
+    ControlRow& tab(int i, bool stop = true)
     {
         tabIndex = i;
         tabStop = stop;
         return *this;
     }
-    ControlSpec& in(const QString& parentName)
+    ControlRow& in(const QString& parentName)
     {
         parent = parentName;
         return *this;
     }
-    ControlSpec& lines(bool vScroll = true)
+    ControlRow& lines(bool vScroll = true)
     {
         multiline = true;
         scrollbarVertical = vScroll;
         return *this;
     }
-    ControlSpec& wrap()
+    ControlRow& wrap()
     {
         multiline = true;
         return *this;
     }
-    ControlSpec& locked()
+    ControlRow& locked()
     {
         readOnly = true;
         return *this;
     }
-    ControlSpec& disabled()
+    ControlRow& disabled()
     {
         enabled = false;
         return *this;
     }
-    ControlSpec& noFocusRing()
+    ControlRow& noFocusRing()
     {
         useFocusRing = false;
         return *this;
     }
-    ControlSpec& align(int a)
+    ControlRow& align(int a)
     {
         alignment = a;
         return *this;
     }
-    ControlSpec& accessible(const QString& n)
+    ControlRow& accessible(const QString& n)
     {
         accessibleName = n;
         return *this;
     }
-    ControlSpec& schedule(int mode, int period)
+    ControlRow& schedule(int mode, int period)
     {
         timerMode = mode;
         timerPeriod = period;
         return *this;
     }
-    ControlSpec& picture(std::function<QPixmap()> p)
+    ControlRow& picture(std::function<QPixmap()> p)
     {
         backdrop = std::move(p);
         return *this;
     }
-    ControlSpec& madeBy(std::function<QObject*(Window*, QWidget*)> m)
+    ControlRow& madeBy(std::function<QObject*(Window*, QWidget*)> m)
     {
         make = std::move(m);
         return *this;
     }
-    ControlSpec& onAction(std::function<void(Window*)> a)
+    ControlRow& onAction(std::function<void(Window*)> a)
     {
         action = std::move(a);
         return *this;
     }
 
 private:
-    static ControlSpec of(Kind k, const QString& n)
+    static ControlRow of(Kind k, const QString& n)
     {
-        ControlSpec s;
+        ControlRow s;
         s.kind = k;
         s.name = n;
         return s;
@@ -212,6 +212,6 @@ template <class W> std::function<void(Window*)> handler(void (W::*method)())
 }
 
 // Makes, registers, sets up and wires one control from its row.
-QObject* BuildControl(Window* window, const ControlSpec& row);
+QObject* BuildControl(Window* window, const ControlRow& row);
 // The same for each row, in order.
-void BuildControls(Window* window, const std::vector<ControlSpec>& rows);
+void BuildControls(Window* window, const std::vector<ControlRow>& rows);
