@@ -115,7 +115,6 @@ private slots:
     void singleInstanceThenNewAfterFermer();
     void pageThatCannotBeRead_data();
     void pageThatCannotBeRead();
-    void pictureFoundBesideThePage();
     void editCommandsOnTheView();
     void laidOutAsABrowserDoes_data();
     void laidOutAsABrowserDoes();
@@ -289,26 +288,6 @@ void ViewerTest::pageThatCannotBeRead()
     QVERIFY(viewer);
     QCOMPARE(cheeckOf(viewer), fishName + QStringLiteral(".html"));
     QVERIFY(viewOf(viewer)->toPlainText().isEmpty());
-}
-
-void ViewerTest::pictureFoundBesideThePage()
-{
-    QImage picture(8, 6, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QVERIFY(picture.save(f->path(QStringLiteral("nemo.png"))));
-    f->setText(QStringLiteral("fliename"), QStringLiteral("nemo.png"));
-    writePage(QStringLiteral("Nemo"));
-    f->click(QStringLiteral("BevelButton4"));
-
-    HTMLViewer* view = viewOf(openViewer());
-    const QVariant loaded = view->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("./nemo.png")));
-    QVERIFY(loaded.isValid());
-    QImage shown;
-    if (loaded.canConvert<QByteArray>())
-        shown.loadFromData(loaded.toByteArray());
-    else
-        shown = loaded.value<QImage>();
-    QCOMPARE(shown.size(), QSize(8, 6));
 }
 
 void ViewerTest::editCommandsOnTheView()

@@ -24,15 +24,14 @@ void HTMLViewer::LoadPage(const FolderItem& file)
     const QFileInfo info(file.Path());
     QFile page(info.absoluteFilePath());
     if (!file.IsValid() || !info.isFile() || !page.open(QIODevice::ReadOnly)) {
-        m_base = QUrl();
         clear();
         return;
     }
     const QByteArray bytes = page.readAll();
     // Markup that would take the reading or the layout many seconds: its text alone.
     const QString html = RepairedHtml::FromPage(RepairedHtml::IsLight(bytes) ? bytes : RepairedHtml::FlatPage(bytes));
-    m_base = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/'));
-    document()->setBaseUrl(m_base);
+    // Every reference of the page reaches loadResource resolved against this.
+    document()->setBaseUrl(QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/')));
     // A table is laid out whole as soon as it is set: the wrap is chosen from the page's text
     // before it goes in. A run that markup splits in two shows only in the laid-out text.
     setWordWrapMode(TextWrap::ModeFor(TextWrap::HasLongRunOutsideTags(html)));
@@ -42,12 +41,11 @@ void HTMLViewer::LoadPage(const FolderItem& file)
 
 QVariant HTMLViewer::loadResource(int type, const QUrl& name)
 {
-    const QUrl url = m_base.resolved(name);
     if (type != QTextDocument::ImageResource)
-        return QTextBrowser::loadResource(type, url);
+        return QTextBrowser::loadResource(type, name);
     QImage picture;
-    if (url.isLocalFile())
-        picture.load(url.toLocalFile());
+    if (name.isLocalFile())
+        picture.load(name.toLocalFile());
     if (picture.isNull()) {
         // A browser leaves a missing picture's place blank; the view would draw an icon
         // there, stretched to the picture's size, for want of any picture at all.

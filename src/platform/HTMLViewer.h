@@ -18,9 +18,6 @@ public:
     // A missing or unreadable file shows an empty view.
     void LoadPage(const FolderItem& file);
 
+    // name: already resolved against the page's folder.
     QVariant loadResource(int type, const QUrl& name) override;
-
-private:
-    // The page's folder, as a URL ending in "/": what relative references are read against.
-    QUrl m_base;
 };
