@@ -319,8 +319,9 @@ void Window1Test::multiLineWrap_data()
     QTest::newRow("words, pasted over a long run") << run << true << words << true;
 }
 
-// A long run without a space wraps as anywhere (whole, inside the field's width, nothing to
-// scroll sideways); ordinary words still wrap at word boundaries, also once the run is gone.
+// A long run without a space wraps anywhere (Qt wraps it at word boundaries too, but looks
+// over the whole run for every line): whole, inside the field's width, nothing to scroll
+// sideways. Ordinary words still wrap at word boundaries, also once the run is gone.
 void Window1Test::multiLineWrap()
 {
     QFETCH(QString, before);
@@ -346,6 +347,7 @@ void Window1Test::multiLineWrap()
         desc->SetText(added);
     }
     QCOMPARE(desc->Text(), expected);
+    QCOMPARE(editor->wordWrapMode(), words ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
 
     const QList<int> starts = lineStarts(desc);
     QVERIFY2(starts.size() > 10, qPrintable(QString::number(starts.size())));
