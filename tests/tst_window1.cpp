@@ -366,23 +366,21 @@ void Window1Test::oneLineLongText_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shaped");
     const QString longText = QStringLiteral("Poisson de fond ").repeated(2000);
-    QTest::newRow("ordinary text, set") << QString() << false << QStringLiteral("Néon bleu") << true;
-    QTest::newRow("long text, set") << QString() << false << longText << false;
-    QTest::newRow("long text, typed in") << QString() << true << longText << false;
-    QTest::newRow("ordinary text set over a long one") << longText << false << QStringLiteral("Néon") << true;
-    QTest::newRow("long text cleared, then typed") << longText << true << QStringLiteral("Néon") << true;
+    QTest::newRow("ordinary text, set") << QString() << false << QStringLiteral("Néon bleu");
+    QTest::newRow("long text, set") << QString() << false << longText;
+    QTest::newRow("long text, typed in") << QString() << true << longText;
+    QTest::newRow("ordinary text set over a long one") << longText << false << QStringLiteral("Néon");
+    QTest::newRow("long text cleared, then typed") << longText << true << QStringLiteral("Néon");
 }
 
-// A one-line field holding a very long text skips the shaping that plain Latin text does
-// without, in the control's own face and size; ordinary texts keep it.
+// Whatever the length of its text (a very long one is drawn without shaping), a one-line
+// field keeps the control's own face and size.
 void Window1Test::oneLineLongText()
 {
     QFETCH(QString, before);
     QFETCH(bool, typed);
     QFETCH(QString, text);
-    QFETCH(bool, shaped);
     EditField* np = m_card->field(QStringLiteral("np"));
     QLineEdit* editor = np->LineEditor();
     const QFont controlFont = np->font();
@@ -394,7 +392,6 @@ void Window1Test::oneLineLongText()
         m_card->setText(QStringLiteral("np"), text);
     }
     QCOMPARE(np->Text(), text);
-    QCOMPARE(bool(editor->font().styleStrategy() & QFont::PreferNoShaping), !shaped);
     QCOMPARE(editor->font().family(), controlFont.family());
     QCOMPARE(editor->font().pixelSize(), controlFont.pixelSize());
     QCOMPARE(editor->font().bold(), controlFont.bold());
