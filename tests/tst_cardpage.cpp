@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/Folders.h"
 #include "platform/ModalScript.h"
-#include "platform/MsgBox.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -105,7 +104,8 @@ private slots:
     void diskFullKeepsOldPage();
 
 private:
-    void checkRefused(const QString& pageName);
+    // shownAs: the name as the message shows it, when not whole.
+    void checkRefused(const QString& pageName, const QString& shownAs = QString());
     std::unique_ptr<CardFixture> f;
 };
 
@@ -282,12 +282,12 @@ void CardPageTest::namesThatStayInTheFolder()
 
 // The failure message names the page, nothing is shown as a success, and the changes made
 // before the write (the name, the picture prefix) stay.
-void CardPageTest::checkRefused(const QString& pageName)
+void CardPageTest::checkRefused(const QString& pageName, const QString& shownAs)
 {
     const QStringList messages = ModalScript::messages();
     QCOMPARE(messages.size(), 1);
     const QString prefix
-        = QStringLiteral("Impossible d'écrire la fiche ") + NamedInMessage(pageName) + QStringLiteral(" : ");
+        = QStringLiteral("Impossible d'écrire la fiche « %1 » : ").arg(shownAs.isEmpty() ? pageName : shownAs);
     QVERIFY2(messages.first().startsWith(prefix), qPrintable(messages.first()));
     QVERIFY2(messages.first().size() > prefix.size(), "the reason is missing");
     QVERIFY(!Module1::iscreated);
@@ -338,7 +338,9 @@ void CardPageTest::nameTooLong()
     const QString fishName = QStringLiteral("Début") + QString(length, QLatin1Char('x')) + QStringLiteral("Fin");
     f->setText(QStringLiteral("np"), fishName);
     f->click(QStringLiteral("BevelButton3"));
-    checkRefused(fishName + QStringLiteral(".html"));
+    checkRefused(fishName + QStringLiteral(".html"),
+        QStringLiteral("Début") + QString(19, QLatin1Char('x')) + QStringLiteral("…") + QString(27, QLatin1Char('x'))
+            + QStringLiteral("Fin.html"));
     const QString message = ModalScript::messages().first();
     QVERIFY2(message.size() < 150, qPrintable(message.left(200)));
     QVERIFY2(message.contains(QStringLiteral("« Débutxxx")) && message.contains(QStringLiteral("xxxFin.html »")),

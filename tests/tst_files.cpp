@@ -3,7 +3,6 @@
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
 #include "platform/Folders.h"
-#include "platform/SystemReason.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "support/TestSupport.h"
@@ -14,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 class FilesTest : public QObject
@@ -222,7 +219,7 @@ void FilesTest::readErrorIsRecorded()
 {
     const QString link = m_program + QStringLiteral("/x.sav");
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), link));
-    const QString eio = SystemReason(QString::fromLocal8Bit(strerror(EIO)));
+    const QString eio = QStringLiteral("erreur d'entrée-sortie");
     auto lines = FolderItem(link).OpenAsTextFile();
     QVERIFY(lines);
     QCOMPARE(lines->ReadLines(2), QStringList(2, QString()));

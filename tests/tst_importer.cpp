@@ -112,6 +112,7 @@ private slots:
     void pictureNameHoldingPoisson();
     void nextMarkerInValue();
     void endTagInValue();
+    void markupInValue();
     void lineBreakInMultiLineField();
     void markerMissing();
     void signature_data();
@@ -276,6 +277,16 @@ void ImporterTest::endTagInValue()
     const Fields cut = CardPageImporter::Cut(SampleCardPage::page(values, Picture));
     QCOMPARE(cut[fieldIndex("fam")], QStringLiteral("\nCichli"));
     verifyInStep(cut, values, 0, fieldIndex("fam"));
+}
+
+// Markup typed into a field puts many a "<" before the field's end tag.
+void ImporterTest::markupInValue()
+{
+    Fields values = plainFields();
+    values[fieldIndex("desc")] = QStringLiteral("<b>Corps</b> <i>haut</i>, ").repeated(5);
+    const Fields cut = CardPageImporter::Cut(SampleCardPage::page(values, Picture));
+    QCOMPARE(cut[fieldIndex("desc")], QStringLiteral("\n") + values[fieldIndex("desc")]);
+    verifyInStep(cut, values);
 }
 
 void ImporterTest::lineBreakInMultiLineField()

@@ -4,8 +4,6 @@
 #include "editor/Window1.h"
 #include "platform/Controls.h"
 #include "platform/ModalScript.h"
-#include "platform/MsgBox.h"
-#include "platform/SystemReason.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -13,9 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -638,8 +634,7 @@ void SaveFileTest::fullDiskInFolderRefusingNewFilesKeepsOlderFile()
     }
 
     const QString expected
-        = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-              .arg(NamedInMessage(QDir::cleanPath(card)), SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
+        = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : fichier trop grand").arg(QDir::cleanPath(card));
     QCOMPARE(ModalScript::messages(), QStringList { expected });
     QCOMPARE(readBytes(card), HintFile);
     QCOMPARE(entries(shared), QStringList { QStringLiteral("carte.sav") });
@@ -649,11 +644,15 @@ void SaveFileTest::saveFailure_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
     QTest::newRow("folder is a file") << "fichier/carte"
-                                      << "fichier/carte.sav";
-    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << QString(300, QLatin1Char('n')) + ".sav";
+                                      << "fichier/carte.sav"
+                                      << "un élément du chemin n'est pas un dossier";
+    QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << QString(300, QLatin1Char('n')) + ".sav"
+                                   << "nom de fichier trop long";
     QTest::newRow("name taken by a folder") << "dossier"
-                                            << "dossier.sav";
+                                            << "dossier.sav"
+                                            << "c'est un dossier";
 }
 
 // A save that cannot be written says so, naming the file, and leaves what was there.
@@ -661,17 +660,18 @@ void SaveFileTest::saveFailure()
 {
     QFETCH(QString, typed);
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     writeBytes(f->path(QStringLiteral("fichier")), "x");
     QVERIFY(QDir(f->programFolder()).mkpath(QStringLiteral("dossier.sav/dedans")));
     const QStringList before = entries(f->programFolder());
 
     saveAs(f->path(typed));
 
-    const QStringList messages = ModalScript::messages();
-    QCOMPARE(messages.size(), 1);
-    const QString prefix
-        = QStringLiteral("Impossible d'enregistrer le fichier %1 : ").arg(NamedInMessage(f->path(target)));
-    QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
+    // A long path is named by its first 24 characters and its last 35.
+    const QString path = f->path(target);
+    const QString named = path.size() > 60 ? path.left(24) + QStringLiteral("…") + path.right(35) : path;
+    QCOMPARE(ModalScript::messages(),
+        QStringList { QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2").arg(named, reason) });
     QCOMPARE(entries(f->programFolder()), before);
     QCOMPARE(readBytes(f->path(QStringLiteral("fichier"))), QByteArray("x"));
     QVERIFY(QFileInfo(f->path(QStringLiteral("dossier.sav/dedans"))).isDir());
@@ -700,9 +700,8 @@ void SaveFileTest::saveFailureKeepsOlderFile()
         saveAs(f->path(QStringLiteral("carte.sav")));
     }
 
-    const QString expected = QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-                                 .arg(NamedInMessage(f->path(QStringLiteral("carte.sav"))),
-                                     SystemReason(QString::fromLocal8Bit(strerror(EFBIG))));
+    const QString expected = QStringLiteral("Impossible d'enregistrer le fichier « %1 » : fichier trop grand")
+                                 .arg(f->path(QStringLiteral("carte.sav")));
     QCOMPARE(ModalScript::messages(), QStringList { expected });
     QCOMPARE(readBytes(f->path(QStringLiteral("carte.sav"))), HintFile);
     QCOMPARE(entries(f->programFolder()), QStringList { QStringLiteral("carte.sav") });
@@ -714,6 +713,7 @@ void SaveFileTest::loadFailure_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder") << "dossier.sav"
                               << "c'est un dossier";
+    // Qt words this reason itself, in French where its translation is installed.
     QTest::newRow("a file that vanished") << "disparu.sav" << QString();
 }
 
@@ -730,7 +730,7 @@ void SaveFileTest::loadFailure()
 
     const QStringList messages = ModalScript::messages();
     QCOMPARE(messages.size(), 1);
-    const QString prefix = QStringLiteral("Impossible de lire le fichier %1 : ").arg(NamedInMessage(f->path(name)));
+    const QString prefix = QStringLiteral("Impossible de lire le fichier « %1 » : ").arg(f->path(name));
     QVERIFY2(messages[0].startsWith(prefix) && messages[0].size() > prefix.size(), qPrintable(messages[0]));
     if (!reason.isEmpty())
         QCOMPARE(messages[0], prefix + reason);
@@ -749,8 +749,9 @@ void SaveFileTest::readErrorChangesNothing()
     loadFrom(link);
 
     QCOMPARE(ModalScript::messages(),
-        QStringList { QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
-                          .arg(NamedInMessage(link), SystemReason(QString::fromLocal8Bit(strerror(EIO)))) });
+        QStringList { QStringLiteral("Impossible de lire le fichier « %1 » : erreur d'entrée-sortie. Aucun champ n'a "
+                                     "été modifié.")
+                          .arg(link) });
     QCOMPARE(fields(), before);
 }
 

@@ -419,8 +419,9 @@ void ViewerTest::longRunWrapsWordsDoNot_data()
     QTest::newRow("words") << QStringLiteral("eau vive ").repeated(400).trimmed() << true;
 }
 
-// A description of one long run is shown whole, wrapped inside the view with nothing to
-// scroll sideways; a description of words still wraps at word boundaries.
+// A description of one long run is wrapped anywhere (Qt wraps it at word boundaries too, but
+// looks over the whole run for every line), shown whole inside the view with nothing to scroll
+// sideways; a description of words still wraps at word boundaries.
 void ViewerTest::longRunWrapsWordsDoNot()
 {
     QFETCH(QString, desc);
@@ -431,6 +432,7 @@ void ViewerTest::longRunWrapsWordsDoNot()
     htmlshow* viewer = openViewer();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     HTMLViewer* view = viewOf(viewer);
+    QCOMPARE(view->wordWrapMode(), words ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
     const QTextDocument* document = view->document();
     QVERIFY(document->size().width() <= view->viewport()->width()); // lays the page out whole
     QCoreApplication::processEvents();

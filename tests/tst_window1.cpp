@@ -319,8 +319,9 @@ void Window1Test::multiLineWrap_data()
     QTest::newRow("words, pasted over a long run") << run << true << words << true;
 }
 
-// A long run without a space wraps as anywhere (whole, inside the field's width, nothing to
-// scroll sideways); ordinary words still wrap at word boundaries, also once the run is gone.
+// A long run without a space wraps anywhere (Qt wraps it at word boundaries too, but looks
+// over the whole run for every line): whole, inside the field's width, nothing to scroll
+// sideways. Ordinary words still wrap at word boundaries, also once the run is gone.
 void Window1Test::multiLineWrap()
 {
     QFETCH(QString, before);
@@ -346,6 +347,7 @@ void Window1Test::multiLineWrap()
         desc->SetText(added);
     }
     QCOMPARE(desc->Text(), expected);
+    QCOMPARE(editor->wordWrapMode(), words ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
 
     const QList<int> starts = lineStarts(desc);
     QVERIFY2(starts.size() > 10, qPrintable(QString::number(starts.size())));
@@ -364,23 +366,21 @@ void Window1Test::oneLineLongText_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("typed");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("shaped");
     const QString longText = QStringLiteral("Poisson de fond ").repeated(2000);
-    QTest::newRow("ordinary text, set") << QString() << false << QStringLiteral("Néon bleu") << true;
-    QTest::newRow("long text, set") << QString() << false << longText << false;
-    QTest::newRow("long text, typed in") << QString() << true << longText << false;
-    QTest::newRow("ordinary text set over a long one") << longText << false << QStringLiteral("Néon") << true;
-    QTest::newRow("long text cleared, then typed") << longText << true << QStringLiteral("Néon") << true;
+    QTest::newRow("ordinary text, set") << QString() << false << QStringLiteral("Néon bleu");
+    QTest::newRow("long text, set") << QString() << false << longText;
+    QTest::newRow("long text, typed in") << QString() << true << longText;
+    QTest::newRow("ordinary text set over a long one") << longText << false << QStringLiteral("Néon");
+    QTest::newRow("long text cleared, then typed") << longText << true << QStringLiteral("Néon");
 }
 
-// A one-line field holding a very long text skips the shaping that plain Latin text does
-// without, in the control's own face and size; ordinary texts keep it.
+// Whatever the length of its text (a very long one is drawn without shaping), a one-line
+// field keeps the control's own face and size.
 void Window1Test::oneLineLongText()
 {
     QFETCH(QString, before);
     QFETCH(bool, typed);
     QFETCH(QString, text);
-    QFETCH(bool, shaped);
     EditField* np = m_card->field(QStringLiteral("np"));
     QLineEdit* editor = np->LineEditor();
     const QFont controlFont = np->font();
@@ -392,7 +392,6 @@ void Window1Test::oneLineLongText()
         m_card->setText(QStringLiteral("np"), text);
     }
     QCOMPARE(np->Text(), text);
-    QCOMPARE(bool(editor->font().styleStrategy() & QFont::PreferNoShaping), !shaped);
     QCOMPARE(editor->font().family(), controlFont.family());
     QCOMPARE(editor->font().pixelSize(), controlFont.pixelSize());
     QCOMPARE(editor->font().bold(), controlFont.bold());

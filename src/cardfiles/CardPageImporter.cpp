@@ -45,24 +45,6 @@ qsizetype backward(QStringView text, qsizetype at, qsizetype chars, qsizetype fl
     return at;
 }
 
-// First occurrence of an ASCII needle at or after from, or -1. Jumping from one occurrence
-// of its first letter to the next is much quicker on long field texts than a general search,
-// unless that letter is nearly everywhere (a field of "<"): after a few misses the general
-// search, linear whatever the text, takes over.
-qsizetype find(QStringView text, QLatin1String needle, qsizetype from)
-{
-    const QChar first(needle.front());
-    const QLatin1String tail = needle.mid(1);
-    int misses = 0;
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.mid(at + 1).startsWith(tail))
-            return at;
-        if (++misses == 16)
-            return text.indexOf(needle, at + 1);
-    }
-    return -1;
-}
-
 } // namespace
 
 QString CardPageImporter::PageSignature(const QString& page)
@@ -86,10 +68,10 @@ std::array<QString, FishCard::FieldCount> CardPageImporter::Cut(const QString& p
     qsizetype rest = 0;
     for (size_t row = 0; row < ImportMarkerTable.size(); ++row) {
         const ImportMarker& m = ImportMarkerTable[row];
-        const qsizetype found = find(text, QLatin1String(m.marker), rest);
+        const qsizetype found = text.indexOf(QLatin1String(m.marker), rest);
         // A missing marker counts as position 0: only the skip count moves on.
         const qsizetype cutStart = found < 0 ? CharsForward(text, rest, m.skip) : CharsForward(text, found, m.skip + 1);
-        const qsizetype tag = find(text, EndTag, cutStart);
+        const qsizetype tag = text.indexOf(EndTag, cutStart);
         if (tag >= 0) {
             // Of the characters before the end tag, the last trim - 1 are left out.
             const qsizetype cutEnd = backward(text, tag, m.trim - 1, cutStart);

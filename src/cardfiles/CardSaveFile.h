@@ -11,8 +11,8 @@
 // nothing else. A line break inside a field is kept as one CR byte within its line, so a
 // value never spans two lines of the file. A file whose 20 lines all end in CR LF was saved
 // on Windows: there CR LF is the line end (TextInputStream::ReadLines), in any other file
-// each CR is a line break of its field. So the one card that does not come back whole is one
-// whose 20 fields all end with a line break: each loses that last break.
+// each CR is a line break of its field. So a CR LF or a lone CR in a field comes back as one
+// LF, and a card whose 20 fields all end with a line break loses each of those last breaks.
 namespace CardSaveFile {
 
 using Lines = std::array<QString, FishCard::FieldCount>;

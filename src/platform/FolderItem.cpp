@@ -124,16 +124,8 @@ std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
 {
     if (!IsValid())
         return nullptr;
-    if (IsFolder()) {
-        m_lastError = QStringLiteral("c'est un dossier");
-        return nullptr;
-    }
-    QFileInfo existing(m_path);
-    if (existing.exists() && !existing.isWritable()) {
-        m_lastError = QStringLiteral("le fichier existant est protégé en écriture");
-        return nullptr;
-    }
     // A link is followed: the file it names is the one replaced, and the link stays.
+    QFileInfo existing(m_path);
     QString finalPath = m_path;
     if (existing.isSymLink()) {
         int depth = 128;
@@ -153,6 +145,12 @@ std::unique_ptr<TextOutputStream> FolderItem::ReplaceTextFile() const
     }
     if (exists && S_ISDIR(old.st_mode)) {
         m_lastError = QStringLiteral("c'est un dossier");
+        return nullptr;
+    }
+    // Renaming a new file over a write-protected one would go through; its protection is
+    // respected instead.
+    if (exists && !existing.isWritable()) {
+        m_lastError = QStringLiteral("le fichier existant est protégé en écriture");
         return nullptr;
     }
 

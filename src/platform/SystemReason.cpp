@@ -21,7 +21,6 @@ QString SystemReason(const QString& reason)
         { QStringLiteral("Text file busy"), QStringLiteral("fichier en cours d'utilisation") },
         { QStringLiteral("Device or resource busy"), QStringLiteral("périphérique ou ressource occupé") },
         { QStringLiteral("File exists"), QStringLiteral("le fichier existe déjà") },
-        { QStringLiteral("Invalid cross-device link"), QStringLiteral("lien entre deux périphériques impossible") },
         { QStringLiteral("Too many levels of symbolic links"), QStringLiteral("trop de liens symboliques en chaîne") },
         { QStringLiteral("Stale file handle"), QStringLiteral("fichier distant devenu inaccessible") },
         { QStringLiteral("Invalid argument"), QStringLiteral("argument invalide") },

@@ -23,9 +23,8 @@ TextInputStream::~TextInputStream()
 
 void TextInputStream::fail()
 {
+    // Where the file records no reason, Qt gives "Unknown error".
     m_error = SystemReason(m_file->errorString());
-    if (m_error.isEmpty())
-        m_error = SystemReason(QStringLiteral("Unknown error"));
 }
 
 bool TextInputStream::fill()
