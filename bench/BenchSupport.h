@@ -14,17 +14,25 @@
 
 namespace BenchSupport {
 
-// Best of several runs, in milliseconds: the least disturbed one.
-inline double bestOf(int runs, const std::function<void()>& work)
+// Best of several runs, in milliseconds: the least disturbed one. Before each run, prepare
+// (when given) brings back the state the work starts from, untimed.
+inline double bestOf(int runs, const std::function<void()>& prepare, const std::function<void()>& work)
 {
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
         QElapsedTimer timer;
         timer.start();
         work();
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+inline double bestOf(int runs, const std::function<void()>& work)
+{
+    return bestOf(runs, {}, work);
 }
 
 // Prints the figure, its floor and their ratio; false when the ratio is over the limit.

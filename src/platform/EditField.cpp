@@ -60,17 +60,16 @@ void EditField::SetText(const QString& full)
     // out whole.
     const QString text = full.size() > TextLimits::FieldChars ? full.left(TextLimits::FieldChars) : full;
     if (m_plain) {
-        // The wrap the new text needs is chosen before it goes in, and the old text is dropped
-        // rather than laid out again in the new wrap. The document's own setPlainText lays
-        // the new text out once (the editor's does it twice); the empty document it passes
-        // through on the way must not turn word wrap back on.
+        // The old text goes first: Qt takes up to twice as long to lay a text out over one it
+        // replaces, be it a few words, as into an empty document. The wrap the new text needs
+        // is chosen while the document is empty, so nothing is laid out again in another wrap.
+        // The document's own setPlainText lays the new text out once (the editor's does it
+        // twice); the empty document it passes through must not turn word wrap back on.
         const QTextOption::WrapMode mode = TextWrap::ModeFor(TextWrap::HasLongRun(text));
         QTextDocument* document = m_plain->document();
         m_settingText = true;
-        if (mode != m_plain->wordWrapMode()) {
-            document->setPlainText(QString());
-            m_plain->setWordWrapMode(mode);
-        }
+        document->setPlainText(QString());
+        m_plain->setWordWrapMode(mode);
         document->setPlainText(text);
         m_plain->moveCursor(QTextCursor::Start);
         m_settingText = false;
