@@ -155,6 +155,13 @@ QString tooLargeForFields(const QString& shownName)
         .arg(NamedInMessage(shownName), QLocale(QLocale::French).toString(qlonglong(TextLimits::FieldChars)));
 }
 
+// What "Lire" and "Import" say of a file they could not read.
+QString unreadable(const QString& shownName, const QString& reason)
+{
+    return QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
+        .arg(NamedInMessage(shownName), reason);
+}
+
 // A file larger than any card is not even read: it would only fill the memory.
 bool tooLargeToRead(const FolderItem& file)
 {
@@ -207,8 +214,7 @@ void Window1::BevelButton6_Action()
     const QStringList lines = stream->ReadLines(FishCard::FieldCount);
     stream->Close();
     if (!stream->ErrorString().isEmpty()) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
-                   .arg(NamedInMessage(shownName), stream->ErrorString()));
+        MsgBox(unreadable(shownName, stream->ErrorString()));
         return;
     }
     const std::array<QString, FishCard::FieldCount> texts = CardSaveFile::FieldsFromLines(lines);
@@ -249,16 +255,14 @@ void Window1::BevelButton7_Action()
     }
     std::unique_ptr<TextInputStream> in = file.OpenAsTextFile();
     if (!in) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
-                   .arg(NamedInMessage(file.Name()), file.LastError()));
+        MsgBox(unreadable(file.Name(), file.LastError()));
         return;
     }
     const QString page = in->ReadAll();
     in->Close();
     // A read that failed: the same message as a file that does not open.
     if (!in->ErrorString().isEmpty()) {
-        MsgBox(QStringLiteral("Impossible de lire le fichier %1 : %2. Aucun champ n'a été modifié.")
-                   .arg(NamedInMessage(file.Name()), in->ErrorString()));
+        MsgBox(unreadable(file.Name(), in->ErrorString()));
         return;
     }
 

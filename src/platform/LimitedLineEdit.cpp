@@ -1,5 +1,7 @@
 #include "platform/LimitedLineEdit.h"
 
+#include "platform/TextLimits.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -15,13 +17,7 @@ LimitedLineEdit::LimitedLineEdit(int limit, QWidget* parent)
 
 QString LimitedLineEdit::Fitting(const QString& text, qsizetype replaced) const
 {
-    const qsizetype room = qMax<qsizetype>(maxLength() - (this->text().size() - replaced), 0);
-    if (text.size() <= room)
-        return text;
-    qsizetype cut = room;
-    if (cut > 0 && text[cut - 1].isHighSurrogate()) // a character outside the BMP is not cut in two
-        --cut;
-    return text.left(cut);
+    return TextLimits::Fitting(text, maxLength() - (this->text().size() - replaced));
 }
 
 void LimitedLineEdit::Paste(QClipboard::Mode mode)

@@ -1,5 +1,7 @@
 #include "platform/LimitedPlainTextEdit.h"
 
+#include "platform/TextLimits.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -23,18 +25,15 @@ qsizetype LimitedPlainTextEdit::Room() const
 void LimitedPlainTextEdit::insertFromMimeData(const QMimeData* source)
 {
     const QString text = source->text();
-    const qsizetype room = Room();
-    if (text.size() <= room) {
+    const QString fits = TextLimits::Fitting(text, Room());
+    if (fits.size() == text.size()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    if (room <= 0)
+    if (fits.isEmpty())
         return;
-    qsizetype cut = room;
-    if (text[cut - 1].isHighSurrogate()) // a character outside the BMP is not cut in two
-        --cut;
     QMimeData fitting;
-    fitting.setText(text.left(cut));
+    fitting.setText(fits);
     QPlainTextEdit::insertFromMimeData(&fitting);
 }
 

@@ -12,8 +12,6 @@ class LimitedPlainTextEdit : public QPlainTextEdit
 public:
     LimitedPlainTextEdit(qsizetype limit, QWidget* parent);
 
-    qsizetype Limit() const { return m_limit; }
-
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;

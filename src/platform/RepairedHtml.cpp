@@ -612,7 +612,7 @@ private:
                 return;
             --m_formattingOfTag[t.tag];
             --m_formatting;
-            const int at = top(key);
+            const int at = innermost(key);
             if (at < 0)
                 forgetReopened(t.tag);
             // With a firm element inside, the tree builder rearranges the elements around
@@ -621,7 +621,7 @@ private:
                 closeTo(at);
             return;
         }
-        const int at = top(key);
+        const int at = innermost(key);
         if (at >= 0 && (m_firm.empty() || m_firm.back() <= at))
             closeTo(at);
     }
@@ -655,18 +655,17 @@ private:
             m_reopened.erase(std::next(it).base());
     }
 
-    int& topSlot(uint64_t key)
+    // The innermost open element of that name, or -1.
+    int& innermost(uint64_t key)
     {
         if (key <= GUMBO_TAG_LAST)
             return m_topOfTag[key];
         return m_topOfOther.try_emplace(key, -1).first->second;
     }
 
-    int top(uint64_t key) { return topSlot(key); }
-
     void push(uint64_t key, bool firm)
     {
-        int& slot = topSlot(key);
+        int& slot = innermost(key);
         m_stack.push_back({ key, firm, slot });
         slot = int(m_stack.size()) - 1;
         if (firm)
@@ -677,7 +676,7 @@ private:
     {
         const Open open = m_stack.back();
         m_stack.pop_back();
-        topSlot(open.key) = open.sameBelow;
+        innermost(open.key) = open.sameBelow;
         if (open.firm)
             m_firm.pop_back();
     }
@@ -782,7 +781,9 @@ bool breaksParagraph(GumboTag tag)
     }
 }
 
-void appendText(std::string& out, const char* text, size_t length)
+// Text that is no markup, escaped for the reader; references kept as written unless raw,
+// where each "&" stands for itself.
+void appendText(std::string& out, const char* text, size_t length, bool raw)
 {
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
@@ -790,6 +791,8 @@ void appendText(std::string& out, const char* text, size_t length)
             out += "&lt;";
         else if (c == '>')
             out += "&gt;";
+        else if (c == '&' && raw)
+            out += "&amp;";
         else
             out += c;
     }
@@ -837,17 +840,8 @@ QByteArray FlatPage(const QByteArray& utf8)
             if (t.rawIn == GUMBO_TAG_SCRIPT || t.rawIn == GUMBO_TAG_STYLE || t.rawIn == GUMBO_TAG_TITLE)
                 continue;
             show();
-            if (t.rawIn != GUMBO_TAG_UNKNOWN) {
-                // Raw text holds no references: each "&" is one.
-                for (size_t i = 0; i < t.length; ++i) {
-                    if (t.begin[i] == '&')
-                        out += "&amp;";
-                    else
-                        appendText(out, t.begin + i, 1);
-                }
-            } else {
-                appendText(out, t.begin, t.length);
-            }
+            // Raw text holds no references.
+            appendText(out, t.begin, t.length, t.rawIn != GUMBO_TAG_UNKNOWN);
             continue;
         }
         if (t.tag == GUMBO_TAG_BR) {

@@ -51,33 +51,18 @@ bool TextInputStream::fill()
     return got > 0;
 }
 
-bool TextInputStream::readRest(QByteArray& bytes)
+void TextInputStream::readRest(QByteArray& bytes)
 {
     if (!m_error.isEmpty())
-        return false;
-    for (;;) {
-        // What the file says is left, straight into place; then a small read to see the end
-        // (or what a file that grew, or tells no size, still holds).
-        if (const qint64 left = m_file->size() - m_file->pos(); left > 0) {
-            const qsizetype at = bytes.size();
-            bytes.resize(at + left);
-            const qint64 got = m_file->read(bytes.data() + at, left);
-            bytes.resize(at + std::max<qint64>(got, 0));
-            if (got < 0) {
-                fail();
-                return false;
-            }
-        }
-        char chunk[64 * 1024];
-        const qint64 got = m_file->read(chunk, sizeof chunk);
-        if (got < 0) {
-            fail();
-            return false;
-        }
-        if (got == 0)
-            return true;
-        bytes.append(chunk, got);
-    }
+        return;
+    const QByteArray rest = m_file->readAll();
+    // readAll stops at a failed read, which the file records.
+    if (m_file->error() != QFileDevice::NoError)
+        fail();
+    if (bytes.isEmpty())
+        bytes = rest;
+    else
+        bytes += rest;
 }
 
 QString TextInputStream::nextLine(bool& ended)

@@ -46,8 +46,8 @@ private:
     // Moves the unread bytes to the front of the buffer and adds what the file gives next;
     // false at the end of the file or once a read has failed.
     bool fill();
-    // Appends the rest of the file to bytes; false when a read failed.
-    bool readRest(QByteArray& bytes);
+    // Appends the rest of the file to bytes, as far as it could be read.
+    void readRest(QByteArray& bytes);
     // Records a failed read.
     void fail();
 

@@ -99,14 +99,13 @@ void TextOutputStream::WriteLine(const QString& text)
         writePending();
 }
 
-bool TextOutputStream::writePending()
+void TextOutputStream::writePending()
 {
     qsizetype written = 0;
     const int error = writeAll(m_fd, m_pending, -1, written);
     m_pending.clear();
     if (error != 0)
         fail(error);
-    return error == 0;
 }
 
 void TextOutputStream::fail(int errorNumber, bool damaged)

@@ -32,8 +32,8 @@ public:
     QString ErrorString() const { return m_error; }
 
 private:
-    // Passes what is gathered to the system; false (the reason recorded) on failure.
-    bool writePending();
+    // Passes what is gathered to the system; a failure is recorded with its reason.
+    void writePending();
     bool closeReplacing();
     bool closeInPlace();
     // Records the failure with the system's reason for that error number; damaged when the
